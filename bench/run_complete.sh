@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Whole-run benchmark: generates text pairs (100 KB, 1 MB and 5 MB per file
-# by default), and runs the program on each pair from start to results
-# screen, answers piped and the ads page served from 127.0.0.1. Prints the
-# time of each progress line, the wall and processor time, the peak memory
-# and the bytes written (wchar) of the run, the published bytes (htm_out),
-# and the floor: the time cat takes to write the published bytes once into
-# the same folder, measured right after the run (best of three).
-# Goals: the 5 MB pair within 9 times its floor, within 5 times the 1 MB
-# pair, and under 100 MB of memory.
+# by default; any size such as 25m), and runs the program on each pair from
+# start to results screen, answers piped and the ads page served from
+# 127.0.0.1. Prints the time of each progress line, the wall and processor
+# time, the peak memory and the bytes written (wchar) of the run, the
+# published bytes (htm_out and wrd_24), and the floor: the time cat takes to
+# write the published bytes once into one file in the same folder, measured
+# right after the run (best of three).
+#
+# The size `oneline` is a pair of one-line texts of about 18 and 20 MB (words
+# without a single line end), the long-line case.
+#
+# Goals, each printed beside its figure (figure <= bound: "ok", else "OVER"):
+#   the 25 MB pair within 5.5 times the 5 MB pair (same sitting);
+#   the 25 MB pair within 5 times its floor, the 5 MB pair within 3.5 times;
+#   bytes written (wchar) within 1.3 times the published bytes;
+#   peak memory at most 64 MB, on every input.
 #
 # Each pair is run BENCH_RUNS times (default 3), each run in a fresh work
 # folder; the fastest run is reported, as the floor is the fastest of three.
 #
-# usage: bench/run_complete.sh [SIZE ...]
+# usage: bench/run_complete.sh [SIZE ...]   (e.g. 1m 5m 25m oneline)
 # TEXTPAIR_PROGRAM=path runs that program instead of building this tree's
 # (to measure an earlier build beside this one).
 set -euo pipefail
@@ -40,10 +48,34 @@ proxy="http://127.0.0.1:$(cat "$port_file")/"
 # site, and a key for the results screen.
 answers='111'$'1\n''2'$'\n''100'$'\n''www.example.org'$'\n''x'
 declare -A wall_of
+goal() {  # NAME FIGURE BOUND UNIT
+  awk -v n="$1" -v f="$2" -v b="$3" -v u="$4" 'BEGIN {
+    printf "goal %-34s %9.2f%s  bound %9.2f%s  %s\n", n, f, u, b, u, (f <= b) ? "ok" : "OVER" }'
+}
+make_oneline() {  # DIR: two one-line texts of about 18 and 20 MB
+  python3 - "$1" <<'PY'
+import os, random, sys
+out = sys.argv[1]
+os.makedirs(out, exist_ok=True)
+syl = ["ka", "te", "ri", "mo", "an", "en", "st", "or", "la", "ne", "th", "in", "er", "ou", "pro", "con"]
+for name, size, seed in (("left.txt", 18_000_000, 1), ("right.txt", 20_000_000, 2)):
+    rng = random.Random(seed)
+    vocab = ["".join(rng.choice(syl) for _ in range(rng.randint(1, 4))) for _ in range(20000)]
+    parts, used = [], 0
+    while used < size:
+        w = vocab[int(rng.paretovariate(1.1)) % len(vocab)]
+        parts.append(w)
+        used += len(w) + 1
+    with open(os.path.join(out, name), "w", newline="") as f:
+        f.write(" ".join(parts))
+PY
+}
 for size in "${sizes[@]}"; do
   texts=bench/out/texts_$size
   work="$root/bench/out/run_$size"
-  [ -f "$texts/left.txt" ] || python3 bench/gen_texts.py "$size" "$texts" >/dev/null
+  if [ ! -f "$texts/left.txt" ]; then
+    if [ "$size" = oneline ]; then make_oneline "$texts"; else python3 bench/gen_texts.py "$size" "$texts" >/dev/null; fi
+  fi
   echo "=== $size per file"
   best=
   for run in $(seq "${BENCH_RUNS:-3}"); do
@@ -66,18 +98,30 @@ for size in "${sizes[@]}"; do
   echo "$best_report"
   wall=$best
   wall_of[$size]=$wall
-  published=$(find "$work/htm_out" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+  published=$(find "$work/htm_out" "$work/wrd_24" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+  written=$(sed -n 's/^written \([0-9.]*\) MB.*/\1/p' <<<"$best_report")
+  peak=$(sed -n 's/.*peak memory \([0-9.]*\) MB.*/\1/p' <<<"$best_report")
   floor=
   for _ in 1 2 3; do
     start=$(date +%s.%N)
-    cat "$work"/htm_out/* >"$work/floor.out"
+    cat "$work"/htm_out/* "$work"/wrd_24/* >"$work/floor.out"
     end=$(date +%s.%N)
     rm -f "$work/floor.out"
     floor=$(awk -v a="$start" -v b="$end" -v f="$floor" 'BEGIN {t = b - a; print (f == "" || t < f) ? t : f}')
   done
   awk -v p="$published" -v f="$floor" -v w="$wall" 'BEGIN {
     printf "published %.1f MB; floor (cat writes them once) %.2f s; run = %.1f x floor\n", p / 1e6, f, w / f }'
+  x_floor=$(awk -v f="$floor" -v w="$wall" 'BEGIN { print w / f }')
+  case $size in
+    25m) goal "25m run / its floor" "$x_floor" 5 x ;;
+    5m) goal "5m run / its floor" "$x_floor" 3.5 x ;;
+  esac
+  [ -n "$written" ] && goal "$size written / published" "$(awk -v a="$written" -v p="$published" 'BEGIN { print a * 1e6 / p }')" 1.3 x
+  goal "$size peak memory" "$peak" 64 " MB"
 done
 if [ -n "${wall_of[1m]:-}" ] && [ -n "${wall_of[5m]:-}" ]; then
   awk -v a="${wall_of[1m]}" -v b="${wall_of[5m]}" 'BEGIN { printf "5m pair = %.1f x 1m pair\n", b / a }'
+fi
+if [ -n "${wall_of[5m]:-}" ] && [ -n "${wall_of[25m]:-}" ]; then
+  goal "25m pair / 5m pair" "$(awk -v a="${wall_of[5m]}" -v b="${wall_of[25m]}" 'BEGIN { print b / a }')" 5.5 x
 fi
