@@ -6,53 +6,47 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/external_sort.h"
 #include "common/io_failures.h"
 #include "common/run_state.h"
 #include "indexing/word_page_runs.h"
 
 namespace textpair {
 
-class Console;
-
 // The records of a word come together, in key order; the list wants them in
-// text order, so each word's records are held and put in order by their
-// ordinals before they are written. A word whose records outgrow the hold
-// goes through a sort of its own.
+// text order, one record for each page the word is on, led by the page's
+// first occurrence in text order. A page's occurrences are neighbours in
+// text order (the pages' ordinals do not mix), so each page's run is kept
+// as it comes: its count, and its earliest occurrence's word and number.
+// The runs are written in the order of those earliest occurrences.
 class FirstGroupWordOrder {
  public:
-  FirstGroupWordOrder(Console& console, IoFailures& failures, const std::string& name);
+  FirstGroupWordOrder(IoFailures& failures, const std::string& name);
   // One occurrence of the word being taken: its ordinal (text order), id,
   // page, word and number.
   void add(std::uint64_t ordinal, std::string_view id, std::string_view page, std::string_view word,
-           std::string_view n);
-  // The word's records are all taken: writes them in text order.
+           std::uint64_t n);
+  // The word's records are all taken: writes its runs in text order.
   Flow end_word();
   // Ends the last word and closes the list.
   Flow finish();
 
  private:
-  static constexpr std::size_t kHoldBytes = std::size_t{8} << 20;
-  struct Held {
-    std::uint64_t key;  // the ordinal
-    std::size_t offset, size;
+  struct Run {
+    std::uint64_t first = 0;  // the ordinal of its earliest occurrence
+    std::string page, word;   // the page, and the earliest occurrence's word
+    std::uint64_t n = 0;      // and its number
+    std::uint64_t count = 0;
   };
-  void spill();
-  void write(std::string_view held);
-  Console& console_;
   IoFailures& failures_;
-  std::string name_;
   WordPageRuns out_;
-  std::string line_, bytes_;
-  std::vector<std::string_view> fields_;
-  std::vector<Held> held_;
-  bool in_order_ = true;
-  std::unique_ptr<ExternalSorter> spill_;
+  std::string id_, number_;
+  std::vector<Run> runs_;  // the first `used_` are the word's
+  std::size_t used_ = 0;
+  std::vector<const Run*> order_;
 };
 
 }  // namespace textpair

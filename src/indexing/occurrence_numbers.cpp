@@ -94,7 +94,7 @@ Flow number_occurrences(Console& console, IoFailures& failures, const SortScratc
   std::uint64_t count = 0;
   std::uint64_t n = 0;
   std::uint64_t id_number = 0;
-  std::string id_key, id, number;
+  std::string id_key, id;
   bool first = true;
   KeyedRecord in;
   Flow flow = Flow::kGoOn;
@@ -120,10 +120,7 @@ Flow number_occurrences(Console& console, IoFailures& failures, const SortScratc
     if (!contains(in.page, "page_")) return;
     if (out.slots != nullptr) out.slots->set(in.ordinal, id_number, n, entry);
     if (out.windows != nullptr) out.windows->add({.ordinal = in.ordinal, .id = id_number, .n = n, .entry = entry});
-    if (out.first_group == nullptr) return;
-    number.clear();
-    append_number_field(number, n);
-    out.first_group->add(in.ordinal, id, in.page, in.word, number);
+    if (out.first_group != nullptr) out.first_group->add(in.ordinal, id, in.page, in.word, n);
   };
   // The pieces are merged beside the numbering.
   const SortOutcome merged = merge_pieces(keyed, 0, failures, number_one, true);

@@ -67,7 +67,7 @@ Flow numbered_group_lists(Console& console, IoFailures& failures, PageGrouping& 
   const std::uint64_t most_records = most_keyed_records();
   const bool one_group = all_in_first_group("dir_02.txt", most_records, failures);
   std::unique_ptr<FirstGroupWordOrder> first_group;
-  if (one_group) first_group = std::make_unique<FirstGroupWordOrder>(console, failures, "wrd_14_1.txt");
+  if (one_group) first_group = std::make_unique<FirstGroupWordOrder>(failures, "wrd_14_1.txt");
   // The words in text order, as the extraction left them, are given their
   // ids and numbers in place: a run small enough to hold them (a slot for
   // each record the pieces can hold; every ordinal is below that) notes

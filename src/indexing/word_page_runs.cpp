@@ -4,9 +4,10 @@
 
 namespace textpair {
 
-void WordPageRuns::add(std::string_view id, std::string_view page, std::string_view word, std::string_view n) {
+void WordPageRuns::add_run(std::string_view id, std::string_view page, std::string_view word, std::string_view n,
+                           std::uint64_t count) {
   if (count_ > 0 && id == id_ && page == page_) {
-    ++count_;
+    count_ += count;
     return;
   }
   if (count_ > 0) write_run();
@@ -14,7 +15,7 @@ void WordPageRuns::add(std::string_view id, std::string_view page, std::string_v
   page_.assign(page);
   word_.assign(word);
   n_.assign(n);
-  count_ = 1;
+  count_ = count;
 }
 
 void WordPageRuns::add_record(std::string_view word_order_line) {

@@ -19,7 +19,12 @@ class WordPageRuns {
  public:
   bool create(const std::string& name) { return out_.create(name); }
   // One occurrence in word order: its id, page, word and number.
-  void add(std::string_view id, std::string_view page, std::string_view word, std::string_view n);
+  void add(std::string_view id, std::string_view page, std::string_view word, std::string_view n) {
+    add_run(id, page, word, n, 1);
+  }
+  // `count` occurrences at once, the first of them with this word and number.
+  void add_run(std::string_view id, std::string_view page, std::string_view word, std::string_view n,
+               std::uint64_t count);
   // The same from a word-order record (word_order_record), without its line
   // end, its fields taken as every reader of records takes them (records.h).
   void add_record(std::string_view word_order_line);

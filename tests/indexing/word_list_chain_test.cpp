@@ -307,10 +307,10 @@ TEST_F(BuildWordLists, WordOrderListWrittenAsNumberedMatchesTheSortedOne) {
     return "\"" + std::string(key) + "\",\"" + page + "\",\"" + line_field(line) + "\",\"" + word + "\",\"" +
            column_field(column, 80) + "\",\"" + o + "\"";
   };
-  // A word whose records outgrow what is held goes through a sort of its own.
+  // A word with more occurrences than any hold would take: it is kept as
+  // its runs, one for each page, and needs no sort of its own. Each line
+  // has the word twice, its later occurrence first in key order.
   std::vector<std::string> many;
-  // Each record is held in about 80 bytes against a hold of 8 MiB, and
-  // takes about 150 in the sort by id, whose pieces take 24 MiB.
   constexpr std::size_t kLines = 65000;
   const std::string key(40, 'a');
   const std::string capital = "A" + key.substr(1);
@@ -323,19 +323,16 @@ TEST_F(BuildWordLists, WordOrderListWrittenAsNumberedMatchesTheSortedOne) {
     const char* name;
     std::vector<std::string> pages;
     std::vector<std::string> records;  // sorted by their bytes, as the extraction leaves them
-    bool spills;
   } cases[] = {
       {"case variants on one line, out of text order",
        {"page_01.htm"},
        {keyed("the", "page_01.htm", 1, "The", 20, 2), keyed("the", "page_01.htm", 1, "the", 5, 0),
-        keyed("the", "page_01.htm", 2, "the", 1, 3), keyed("tree", "page_01.htm", 1, "tree", 10, 1)},
-       false},
+        keyed("the", "page_01.htm", 2, "the", 1, 3), keyed("tree", "page_01.htm", 1, "tree", 10, 1)}},
       {"two pages, the later one sorting first",
        {"page_2.htm", "page_10.htm"},
        {keyed("cat", "page_10.htm", 1, "cat", 1, 2), keyed("cat", "page_2.htm", 1, "cat", 1, 0),
-        keyed("cat", "page_2.htm", 2, "Cat", 3, 1)},
-       false},
-      {"one word beyond the hold", {"page_01.htm"}, many, true},
+        keyed("cat", "page_2.htm", 2, "Cat", 3, 1)}},
+      {"one word with 130,000 occurrences", {"page_01.htm"}, many},
   };
   // The sorts delete their pieces once merged: whether a piece was made is
   // seen as it is opened.
@@ -359,8 +356,7 @@ TEST_F(BuildWordLists, WordOrderListWrittenAsNumberedMatchesTheSortedOne) {
     write_file("dir_02.txt", crlf(c.pages));
     ASSERT_EQ(build(), Flow::kGoOn) << c.name;
     EXPECT_EQ(read_file("wrd_14_1.txt"), sorted) << c.name;
-    EXPECT_EQ(watch.made_piece, c.spills) << c.name;
-    EXPECT_FALSE(file_exists("file_w_1.txt")) << c.name;
+    EXPECT_FALSE(watch.made_piece) << c.name;
   }
   set_fault_hook(was);
   // Text order within each word: the first case's list.
