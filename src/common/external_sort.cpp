@@ -278,23 +278,11 @@ SortOutcome merge_pieces(const SortScratch& scratch, std::size_t key_bytes, IoFa
     pieces.push_back(piece_of(scratch, pieces.size() + 1));
   }
   if (!beside) return merge_into(pieces, key_bytes, failures, each);
-  // The task merges into the handoff with a failure record of its own;
-  // the caller hands the lines on as they come.
-  LineHandoff handoff;
+  // The merge has a failure record of its own; the caller hands the lines
+  // on as they come.
   IoFailures merge_failures;
   SortOutcome merged = SortOutcome::kSorted;
-  SideTask merge(
-      [&] {
-        merged = merge_into(pieces, key_bytes, merge_failures, [&](std::string_view line) { handoff.put(line); });
-        handoff.close();
-      },
-      SideTask::Alone::kSkip);
-  if (!merge.beside()) return merge_into(pieces, key_bytes, failures, each);
-  std::vector<std::string_view> lines;
-  while (handoff.take(lines)) {
-    for (std::string_view line : lines) each(line);
-  }
-  merge.wait();
+  produce_beside([&](const LineSink& put) { merged = merge_into(pieces, key_bytes, merge_failures, put); }, each);
   failures.note_all(merge_failures);
   return merged == SortOutcome::kSorted && failures.any() ? SortOutcome::kFailed : merged;
 }

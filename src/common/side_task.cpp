@@ -64,4 +64,22 @@ bool LineHandoff::take(std::vector<std::string_view>& lines) {
   return true;
 }
 
+void produce_beside(const std::function<void(const LineSink&)>& produce, const LineSink& consume) {
+  LineHandoff handoff;
+  SideTask task(
+      [&] {
+        produce([&](std::string_view line) { handoff.put(line); });
+        handoff.close();
+      },
+      SideTask::Alone::kSkip);
+  if (!task.beside()) {
+    produce(consume);
+    return;
+  }
+  std::vector<std::string_view> lines;
+  while (handoff.take(lines)) {
+    for (std::string_view line : lines) consume(line);
+  }
+}
+
 }  // namespace textpair

@@ -69,6 +69,14 @@ class LineHandoff {
   bool closed_ = false;
 };
 
+// Takes one line; the line is only valid during the call.
+using LineSink = std::function<void(std::string_view)>;
+
+// Runs `produce` beside the caller and hands each line it puts to `consume`
+// here, in the order put. Without a thread of its own, `produce` puts its
+// lines straight into `consume`. Returns once both are done.
+void produce_beside(const std::function<void(const LineSink&)>& produce, const LineSink& consume);
+
 }  // namespace textpair
 
 #endif  // TEXTPAIR_COMMON_SIDE_TASK_H_

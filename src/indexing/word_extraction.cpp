@@ -1,12 +1,14 @@
 #include "indexing/word_extraction.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "commands/run_command.h"
 #include "common/bytes.h"
 #include "common/lines.h"
 #include "common/records.h"
 #include "common/scratch_file.h"
+#include "common/side_task.h"
 #include "common/word_records.h"
 #include "platform/ascii_case.h"
 #include "steps/sort_file.h"
@@ -232,41 +234,107 @@ bool scan_line(std::string_view line, ScanState& state, const OnWord& on_word) {
   return true;
 }
 
-std::uint64_t extract_listed_pages(const std::string& listing, ExternalSorter& sorter, IoFailures& failures,
-                                   TextPlaceWriter* text) {
+namespace {
+
+// The cutting hands its finds to the numbering as entries, one a line: a
+// page's name, then for each line with words its number and length, then
+// each word with its column and key.
+constexpr char kPageEntry = 'P';
+constexpr char kLineEntry = 'L';
+constexpr char kWordEntry = 'W';
+constexpr std::size_t kEntryNumberBytes = sizeof(std::uint64_t);
+
+void put_entry_number(std::string& entry, std::uint64_t value) {
+  char bytes[kEntryNumberBytes];
+  std::memcpy(bytes, &value, kEntryNumberBytes);
+  entry.append(bytes, kEntryNumberBytes);
+}
+
+std::uint64_t entry_number(std::string_view entry, std::size_t at) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, entry.data() + at, kEntryNumberBytes);
+  return value;
+}
+
+// Reads the listed pages and cuts their words into entries.
+void cut_listed_pages(const std::string& listing, IoFailures& failures, const LineSink& put) {
   LineReader names(listing, failures);
   ScanState state;
-  std::string name, line_number, key, record;
+  std::string name, entry;
   std::string_view line;  // in the reader's buffer
-  std::uint64_t words = 0;
   while (names.next(name)) {
     const std::string page = lower_ascii(name);
     if (page.find(".htm") == std::string::npos) continue;
     state.start_page();
+    entry.assign(1, kPageEntry);
+    entry += page;
+    put(entry);
     LineReader in(page, failures);
-    std::size_t line_no = 0;
-    std::size_t numbered = 0;  // the line that line_number holds
+    std::uint64_t line_no = 0;
+    bool line_put = false;
     // Each word goes out as it is cut: a line of any length holds no list of its words.
     const OnWord cut = [&](const CutWord& w) {
       // A record field holds at most kMaxFieldBytes bytes when it is read;
       // the word and its key are cut to that here, before they are sorted.
       const std::string_view word = std::string_view(w.word).substr(0, kMaxFieldBytes);
-      key.assign(word);
-      for (char& c : key) c = ascii_lower(c);
-      if (contains(key, "&nbsp;")) return;
-      if (numbered != line_no) {
-        line_number = line_field(line_no);
-        numbered = line_no;
+      entry.assign(1, kWordEntry);
+      put_entry_number(entry, w.column);
+      entry += word;
+      const std::size_t key_at = entry.size();
+      entry += word;
+      for (std::size_t i = key_at; i < entry.size(); ++i) entry[i] = ascii_lower(entry[i]);
+      if (contains(std::string_view(entry).substr(key_at), "&nbsp;")) return;
+      if (!line_put) {
+        std::string line_entry(1, kLineEntry);
+        put_entry_number(line_entry, line_no);
+        put_entry_number(line_entry, line.size());
+        put(line_entry);
+        line_put = true;
       }
-      append_keyed_record(record, {.key = key, .page = page, .word = word, .line = line_no, .ordinal = words++});
-      sorter.add(record);
-      if (text != nullptr) text->add(page, line_number, column_field(w.column, line.size()), word);
+      put(entry);
     };
     while (in.next(line)) {
       ++line_no;
+      line_put = false;
       scan_line(line, state, cut);
     }
   }
+}
+
+}  // namespace
+
+std::uint64_t extract_listed_pages(const std::string& listing, ExternalSorter& sorter, IoFailures& failures,
+                                   TextPlaceWriter* text) {
+  std::string page, line_number, record;
+  std::uint64_t line_no = 0, line_size = 0;
+  std::uint64_t words = 0;
+  // The numbering: each word gets its ordinal, its keyed record and its place.
+  const LineSink number = [&](std::string_view entry) {
+    switch (entry.front()) {
+      case kPageEntry:
+        page.assign(entry.substr(1));
+        break;
+      case kLineEntry:
+        line_no = entry_number(entry, 1);
+        line_size = entry_number(entry, 1 + kEntryNumberBytes);
+        line_number = line_field(static_cast<std::size_t>(line_no));
+        break;
+      default: {
+        const std::size_t column = static_cast<std::size_t>(entry_number(entry, 1));
+        entry.remove_prefix(1 + kEntryNumberBytes);
+        const std::string_view word = entry.substr(0, entry.size() / 2);
+        const std::string_view key = entry.substr(entry.size() / 2);
+        append_keyed_record(record, {.key = key, .page = page, .word = word, .line = line_no, .ordinal = words++});
+        sorter.add(record);
+        if (text != nullptr) text->add(page, line_number, column_field(column, line_size), word);
+      }
+    }
+  };
+  // The pages are read and cut beside the numbering, with a failure record
+  // of their own.
+  IoFailures read_failures;
+  produce_beside([&](const LineSink& put) { cut_listed_pages(listing, read_failures, put); }, number);
+  failures.note_all(read_failures);
   return words;
 }
 

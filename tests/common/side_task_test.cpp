@@ -64,5 +64,37 @@ TEST(LineHandoff, LinesComeOutInOrder) {
   }
 }
 
+// What the producer puts reaches the consumer in order and whole, binary
+// bytes and lines past a batch included, and only the consumer runs on the
+// caller's thread.
+TEST(ProduceBeside, ConsumerGetsEveryLineInOrderOnTheCallersThread) {
+  const std::string binary("a\0\r\n\xff", 5);
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"", "", ""},
+      {"x", binary, std::string((std::size_t{3} << 20) + 7, 'y'), "z"},
+  };
+  const std::vector<std::string> many = [] {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i) lines.push_back("entry " + std::to_string(i));
+    return lines;
+  }();
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const std::vector<std::string>* lines : {&cases[0], &cases[1], &cases[2], &many}) {
+    std::vector<std::string> got;
+    bool consumed_elsewhere = false;
+    produce_beside(
+        [&](const LineSink& put) {
+          for (const std::string& line : *lines) put(line);
+        },
+        [&](std::string_view line) {
+          if (std::this_thread::get_id() != caller) consumed_elsewhere = true;
+          got.emplace_back(line);
+        });
+    EXPECT_EQ(got, *lines) << lines->size();
+    EXPECT_FALSE(consumed_elsewhere);
+  }
+}
+
 }  // namespace
 }  // namespace textpair
