@@ -260,7 +260,7 @@ std::uint64_t entry_number(std::string_view entry, std::size_t at) {
 void cut_listed_pages(const std::string& listing, IoFailures& failures, const LineSink& put) {
   LineReader names(listing, failures);
   ScanState state;
-  std::string name, entry;
+  std::string name, entry, line_entry;
   std::string_view line;  // in the reader's buffer
   while (names.next(name)) {
     const std::string page = lower_ascii(name);
@@ -277,15 +277,20 @@ void cut_listed_pages(const std::string& listing, IoFailures& failures, const Li
       // A record field holds at most kMaxFieldBytes bytes when it is read;
       // the word and its key are cut to that here, before they are sorted.
       const std::string_view word = std::string_view(w.word).substr(0, kMaxFieldBytes);
-      entry.assign(1, kWordEntry);
-      put_entry_number(entry, w.column);
-      entry += word;
-      const std::size_t key_at = entry.size();
-      entry += word;
-      for (std::size_t i = key_at; i < entry.size(); ++i) entry[i] = ascii_lower(entry[i]);
-      if (contains(std::string_view(entry).substr(key_at), "&nbsp;")) return;
+      const std::size_t n = word.size();
+      entry.resize(1 + kEntryNumberBytes + 2 * n);
+      char* const at = entry.data();
+      at[0] = kWordEntry;
+      const std::uint64_t column = w.column;
+      std::memcpy(at + 1, &column, kEntryNumberBytes);
+      char* const word_at = at + 1 + kEntryNumberBytes;
+      for (std::size_t i = 0; i < n; ++i) {
+        word_at[i] = word[i];
+        word_at[n + i] = ascii_lower(word[i]);
+      }
+      if (contains(std::string_view(word_at + n, n), "&nbsp;")) return;
       if (!line_put) {
-        std::string line_entry(1, kLineEntry);
+        line_entry.assign(1, kLineEntry);
         put_entry_number(line_entry, line_no);
         put_entry_number(line_entry, line.size());
         put(line_entry);
