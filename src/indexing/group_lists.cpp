@@ -4,11 +4,9 @@
 
 namespace textpair {
 
-GroupLists::GroupLists(Console& console, IoFailures& failures, const NextPages& nexts, std::size_t k,
-                       bool word_order_written)
+GroupLists::GroupLists(Console& console, IoFailures& failures, std::size_t k, bool word_order_written)
     : console_(console),
       failures_(failures),
-      nexts_(nexts),
       word_order_written_(word_order_written),
       word_order_list_("wrd_14_" + std::to_string(k) + ".txt"),
       words_("wrd_13_" + std::to_string(k) + ".txt", "wrd_14_" + std::to_string(k) + ".txt", failures, {},
@@ -17,12 +15,11 @@ GroupLists::GroupLists(Console& console, IoFailures& failures, const NextPages& 
   later_.create("wrd_25_" + std::to_string(k) + ".txt");
 }
 
-void GroupLists::add(std::string_view line, std::string_view id, std::uint64_t n, std::size_t entry) {
+void GroupLists::add(std::string_view line, std::string_view id, std::string_view next, bool later_here) {
   text_record_.assign(line);
-  append_field(text_record_, entry == NextPages::kNoEntry ? std::string_view() : nexts_.next(entry));
+  append_field(text_record_, next);
   text_.write_built(text_record_);
-  // A pair's occurrences are numbered upwards: all but its last have a later one.
-  later_.add(entry != NextPages::kNoEntry && n < nexts_.last_number(entry));
+  later_.add(later_here);
   if (word_order_written_) return;
   // Sorted by id, then in text order, in which the records come.
   key_.clear();
@@ -43,15 +40,15 @@ Flow GroupLists::finish() {
   return words_.settle(console_, sorted);
 }
 
-Flow GroupSplit::add(std::string_view page, std::string_view line, std::string_view id, std::uint64_t n,
-                     std::size_t entry) {
+Flow GroupSplit::add(std::string_view page, std::string_view line, std::string_view id, std::string_view next,
+                     bool later_here) {
   if (group_ == 0 || page != page_) {
     page_ = page;
     grouping_.add(page);
     group_ = grouping_.group_of(page);
   }
   if (open_up_to(group_) == Flow::kEnd) return Flow::kEnd;
-  lists_->add(line, id, n, entry);
+  lists_->add(line, id, next, later_here);
   return Flow::kGoOn;
 }
 
@@ -68,7 +65,7 @@ Flow GroupSplit::open_up_to(std::size_t k) {
     if (lists_ && lists_->finish() == Flow::kEnd) return Flow::kEnd;
     lists_.reset();
     ++current_;
-    lists_ = std::make_unique<GroupLists>(console_, failures_, nexts_, current_, first_written_ && current_ == 1);
+    lists_ = std::make_unique<GroupLists>(console_, failures_, current_, first_written_ && current_ == 1);
   }
   return Flow::kGoOn;
 }

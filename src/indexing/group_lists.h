@@ -16,7 +16,6 @@
 #include "common/io_failures.h"
 #include "common/records.h"
 #include "common/run_state.h"
-#include "indexing/next_pages.h"
 #include "indexing/page_groups.h"
 #include "indexing/word_page_runs.h"
 
@@ -29,18 +28,18 @@ class Console;
 // already (FirstGroupWordOrder).
 class GroupLists {
  public:
-  GroupLists(Console& console, IoFailures& failures, const NextPages& nexts, std::size_t k, bool word_order_written);
+  GroupLists(Console& console, IoFailures& failures, std::size_t k, bool word_order_written);
   // Takes one record in text order: the occurrence_record line as it was
-  // formatted (without its line end), its id and number, and its entry in
-  // `nexts` (kNoEntry for none).
-  void add(std::string_view line, std::string_view id, std::uint64_t n, std::size_t entry);
+  // formatted (without its line end), its id, the next page that holds its
+  // word (empty for none), and whether the word occurs again later on the
+  // same page.
+  void add(std::string_view line, std::string_view id, std::string_view next, bool later_here);
   // Closes the text-order list and its flags and writes the word-order list.
   Flow finish();
 
  private:
   Console& console_;
   IoFailures& failures_;
-  const NextPages& nexts_;
   bool word_order_written_;
   RecordWriter text_;
   FlagWriter later_;
@@ -57,11 +56,11 @@ class GroupLists {
 class GroupSplit {
  public:
   // With `first_written`, group 1's word-order list was written already.
-  GroupSplit(Console& console, IoFailures& failures, const NextPages& nexts, PageGrouping& grouping, bool first_written)
-      : console_(console), failures_(failures), nexts_(nexts), grouping_(grouping), first_written_(first_written) {}
-  // One record in text order: its page, its occurrence_record line (without
-  // its line end), id and number, and its entry in `nexts`.
-  Flow add(std::string_view page, std::string_view line, std::string_view id, std::uint64_t n, std::size_t entry);
+  GroupSplit(Console& console, IoFailures& failures, PageGrouping& grouping, bool first_written)
+      : console_(console), failures_(failures), grouping_(grouping), first_written_(first_written) {}
+  // One record in text order: its page, and what GroupLists::add takes.
+  Flow add(std::string_view page, std::string_view line, std::string_view id, std::string_view next,
+           bool later_here);
   // Opens the groups no record reached and closes the last one.
   Flow finish();
 
@@ -69,7 +68,6 @@ class GroupSplit {
   Flow open_up_to(std::size_t k);
   Console& console_;
   IoFailures& failures_;
-  const NextPages& nexts_;
   PageGrouping& grouping_;
   bool first_written_;
   std::unique_ptr<GroupLists> lists_;

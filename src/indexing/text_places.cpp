@@ -46,8 +46,7 @@ bool TextPlaceReader::next() {
   return false;
 }
 
-void TextPlaceReader::place_record(std::string& record) const {
-  record.clear();
+void TextPlaceReader::append_place_record(std::string& record) const {
   append_all(record, "\"", page_, "\",\"", line_, "\",\"", column_, "\",\"", word_, "\"");
 }
 

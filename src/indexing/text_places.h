@@ -41,9 +41,9 @@ class TextPlaceReader {
   // The word's ordinal: 0 for the first word of the list.
   std::uint64_t ordinal() const { return ordinal_ - 1; }
   std::string_view page() const { return page_; }
-  // The word's place as its occurrence record begins, in place of what
-  // `record` held: "page","line","column","word" (text_place_record).
-  void place_record(std::string& record) const;
+  // Appends the word's place as its occurrence record begins:
+  // "page","line","column","word" (text_place_record).
+  void append_place_record(std::string& record) const;
 
  private:
   LineReader in_;

@@ -87,7 +87,7 @@ Flow numbered_group_lists(Console& console, IoFailures& failures, PageGrouping& 
   if (slots) slots->flush();
   if (windows) windows->close();
   if (failures.any()) return Flow::kEnd;
-  GroupSplit split(console, failures, nexts, grouping, one_group);
+  GroupSplit split(console, failures, grouping, one_group);
   const Flow split_flow = slots ? split_placed(kTextOrderWords, nexts, *slots, split, failures)
                                 : split_windowed(kTextOrderWords, nexts, *windows, split, failures);
   if (split_flow == Flow::kEnd) return Flow::kEnd;

@@ -49,8 +49,9 @@ TEST(TextPlaces, WordsComeBackInOrderWithTheirPlaces) {
       ASSERT_TRUE(in.next()) << "case " << c << " word " << i;
       EXPECT_EQ(in.ordinal(), i);
       EXPECT_EQ(in.page(), p.page);
-      in.place_record(record);
-      EXPECT_EQ(record, "\"" + p.page + "\",\"" + p.line + "\",\"" + p.column + "\",\"" + p.word + "\"");
+      record = "held,";  // the place is appended to what the record holds
+      in.append_place_record(record);
+      EXPECT_EQ(record, "held,\"" + p.page + "\",\"" + p.line + "\",\"" + p.column + "\",\"" + p.word + "\"");
     }
     EXPECT_FALSE(in.next()) << "case " << c;
     EXPECT_FALSE(failures.any());

@@ -135,7 +135,8 @@ class ExtractListedPages : public testing::WorkFolderTest {
     std::string place;
     std::vector<std::string> fields;
     while (places.next()) {
-      places.place_record(place);
+      place.clear();
+      places.append_place_record(place);
       parse_record(place, text_place_record::kFieldCount, fields);
       columns.push_back(fields[text_place_record::kColumn]);
     }

@@ -296,6 +296,63 @@ TEST_F(BuildWordLists, PlacesThatEndEarlyEndTheRun) {
   }
 }
 
+// The join of the windows runs beside the split, which alone deletes a
+// window's file, once it has taken the window's words: a run that ends in
+// the middle leaves the windows it had not finished, whichever side ended
+// it. Six words in windows of two (ordinals 0-1, 2-3, 4-5); page_03 starts
+// group 2 in the second window, which ends group 1 and writes its lists.
+TEST_F(BuildWordLists, AnEarlyEndLeavesTheWindowsNotYetJoined) {
+  const std::vector<std::string> words = {
+      R"("ant","page_01.htm","         1","ant","     1","00000000")",
+      R"("bee","page_02.htm","         1","bee","     1","00000001")",
+      R"("cat","page_03.htm","         1","cat","     1","00000002")",
+      R"("cat","page_03.htm","         2","cat","     1","00000003")",
+      R"("dog","page_03.htm","         3","dog","     1","00000004")",
+      R"("eel","page_03.htm","         4","eel","     1","00000005")",
+  };
+  struct Case {
+    const char* name;
+    const char* path;   // the file whose open fails
+    int opens_before;   // opens of it that go through first
+    std::vector<bool> left;  // which of wrd_05_1..3 remain
+  } cases[] = {
+      // The join's own failure: it reads no further window.
+      {"the second window cannot be read", "wrd_05_2.txt", 1, {false, true, true}},
+      // The split's failure, noted as group 1 ends: the split ends the run
+      // before the third window is joined.
+      {"group 1's list cannot be made", "wrd_24_1.txt", 0, {false, false, true}},
+  };
+  struct FailOpen : FaultHook {
+    std::optional<InjectedFault> before(FileOp op, const std::string& path) override {
+      if (op != FileOp::kOpen || path.find(want) == std::string::npos) return std::nullopt;
+      if (passed++ < opens_before) return std::nullopt;
+      return InjectedFault("injected");
+    }
+    std::string want;
+    int opens_before = 0;
+    int passed = 0;
+  } hook;
+  for (const Case& c : cases) {
+    write_keyed("wrd_01_02_1.txt", words);
+    state_.failures = IoFailures();
+    hook.want = c.path;
+    hook.opens_before = c.opens_before;
+    hook.passed = 0;
+    FaultHook* const was = set_fault_hook(&hook);
+    const Flow flow = build(false);
+    set_fault_hook(was);
+    EXPECT_EQ(flow, Flow::kEnd) << c.name;
+    ASSERT_TRUE(state_.failures.any()) << c.name;
+    EXPECT_EQ(state_.failures.first().describe(), std::string(c.path) + ": injected") << c.name;
+    for (std::size_t w = 0; w < c.left.size(); ++w) {
+      const std::string window = "wrd_05_" + std::to_string(w + 1) + ".txt";
+      EXPECT_EQ(file_exists(window), c.left[w]) << c.name << " " << window;
+      std::remove(window.c_str());
+    }
+    std::remove(kTextOrderWords.c_str());
+  }
+}
+
 // With at most two page files every record falls in group 1, and its
 // word-order list is written as the records are numbered; it must hold what
 // the sort by id and text order makes when more pages are listed.
