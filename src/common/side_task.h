@@ -17,6 +17,10 @@
 
 namespace textpair {
 
+// The bytes of a cache line, which two cores do not write at once without
+// waiting for each other.
+inline constexpr std::size_t kCacheLineBytes = 64;
+
 class SideTask {
  public:
   enum class Alone {
@@ -43,7 +47,12 @@ class SideTask {
 // Lines handed from a side task to its owner a batch at a time: the task
 // fills one batch while the owner reads the one before, so at most three
 // batches are held. The owner takes batches until there are none left.
-class LineHandoff {
+//
+// What the task alone touches, what both touch and what the owner alone
+// touches lie on cache lines of their own: the task's puts, one per line,
+// never wait for a line that the owner (or the owner's neighbouring
+// variables) has just written.
+class alignas(kCacheLineBytes) LineHandoff {
  public:
   explicit LineHandoff(std::size_t batch_bytes = std::size_t{1} << 20) : batch_bytes_(batch_bytes) {}
   // For the task: one more line. A full batch waits until the owner has
@@ -61,12 +70,17 @@ class LineHandoff {
     std::vector<std::size_t> ends;  // where each line ends in `bytes`
   };
   void hand_over();
+  // The task's.
   std::size_t batch_bytes_;
-  std::mutex mutex_;
+  Batch filling_;
+  // Both sides'.
+  alignas(kCacheLineBytes) std::mutex mutex_;
   std::condition_variable changed_;
-  Batch filling_, ready_, reading_;
+  Batch ready_;
   bool ready_full_ = false;
   bool closed_ = false;
+  // The owner's.
+  alignas(kCacheLineBytes) Batch reading_;
 };
 
 // Takes one line; the line is only valid during the call.
