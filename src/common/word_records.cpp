@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "common/bytes.h"
 
@@ -37,11 +38,16 @@ std::string column_field(std::size_t column, std::size_t line_bytes) {
 std::string group_field(std::size_t group) { return pad_left(std::to_string(group), kGroupWidth); }
 
 void append_word_id(std::string& out, std::uint64_t number) {
-  out += "id";
-  const std::size_t at = out.size();
-  append_number_field(out, number);
-  const std::size_t size = out.size() - at;
-  if (size < kIdDigits) out.insert(at, kIdDigits - size, '0');
+  // "id", zeros up to kIdDigits digits, the digits: made here, appended once.
+  char digits[24];
+  const std::size_t size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  const std::size_t zeros = size < kIdDigits ? kIdDigits - size : 0;
+  char id[2 + kIdDigits + sizeof digits];
+  id[0] = 'i';
+  id[1] = 'd';
+  std::memset(id + 2, '0', zeros);
+  std::memcpy(id + 2 + zeros, digits, size);
+  out.append(id, 2 + zeros + size);
 }
 
 std::string_view padded_digits(std::string_view field) { return blanks_trimmed(field); }
