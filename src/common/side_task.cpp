@@ -20,6 +20,10 @@ void SideTask::wait() {
 }
 
 void LineHandoff::put(std::string_view line) {
+  // A batch ends with the line that fills it: room for a batch and a usual
+  // line, made once, keeps it from doubling its size for that line.
+  constexpr std::size_t kLastLineRoom = std::size_t{64} << 10;
+  if (filling_.bytes.capacity() < batch_bytes_ + kLastLineRoom) filling_.bytes.reserve(batch_bytes_ + kLastLineRoom);
   filling_.bytes += line;
   filling_.ends.push_back(filling_.bytes.size());
   if (filling_.bytes.size() >= batch_bytes_) hand_over();
@@ -65,7 +69,9 @@ bool LineHandoff::take(std::vector<std::string_view>& lines) {
 }
 
 void produce_beside(const std::function<void(const LineSink&)>& produce, const LineSink& consume) {
-  LineHandoff handoff;
+  // Batches of 256 KiB: the three held at once stay in the cores' caches,
+  // and in the memory of a run that holds a long line besides.
+  LineHandoff handoff(std::size_t{256} << 10);
   SideTask task(
       [&] {
         produce([&](std::string_view line) { handoff.put(line); });
