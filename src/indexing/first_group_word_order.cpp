@@ -36,7 +36,7 @@ void FirstGroupWordOrder::add(std::uint64_t ordinal, std::string_view id, std::s
   run.count = 1;
 }
 
-Flow FirstGroupWordOrder::end_word() {
+void FirstGroupWordOrder::end_word() {
   order_.clear();
   for (std::size_t i = 0; i < used_; ++i) order_.push_back(&runs_[i]);
   std::sort(order_.begin(), order_.end(), [](const Run* a, const Run* b) { return a->first < b->first; });
@@ -46,13 +46,11 @@ Flow FirstGroupWordOrder::end_word() {
     out_.add_run(id_, run->page, run->word, number_, run->count);
   }
   used_ = 0;
-  return Flow::kGoOn;
 }
 
-Flow FirstGroupWordOrder::finish() {
-  const Flow flow = end_word();
+void FirstGroupWordOrder::finish() {
+  end_word();
   failures_.note(out_.close());
-  return flow;
 }
 
 }  // namespace textpair

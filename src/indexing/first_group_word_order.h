@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/io_failures.h"
-#include "common/run_state.h"
 #include "indexing/word_page_runs.h"
 
 namespace textpair {
@@ -30,9 +29,9 @@ class FirstGroupWordOrder {
   void add(std::uint64_t ordinal, std::string_view id, std::string_view page, std::string_view word,
            std::uint64_t n);
   // The word's records are all taken: writes its runs in text order.
-  Flow end_word();
+  void end_word();
   // Ends the last word and closes the list.
-  Flow finish();
+  void finish();
 
  private:
   struct Run {

@@ -107,7 +107,7 @@ Flow number_occurrences(Console& console, IoFailures& failures, const SortScratc
       return;
     }
     if (first || in.key != id_key) {
-      if (out.first_group != nullptr && !first) flow = out.first_group->end_word();
+      if (out.first_group != nullptr && !first) out.first_group->end_word();
       id_key = in.key;
       id_number = count;
       id = word_id(count);
@@ -125,7 +125,8 @@ Flow number_occurrences(Console& console, IoFailures& failures, const SortScratc
   // The pieces are merged beside the numbering.
   const SortOutcome merged = merge_pieces(keyed, 0, failures, number_one, true);
   if (settle_merge(console, merged) == Flow::kEnd || flow == Flow::kEnd) return Flow::kEnd;
-  return out.first_group != nullptr ? out.first_group->finish() : Flow::kGoOn;
+  if (out.first_group != nullptr) out.first_group->finish();
+  return Flow::kGoOn;
 }
 
 }  // namespace textpair
