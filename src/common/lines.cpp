@@ -19,6 +19,7 @@ bool LineReader::open(const std::string& name) {
   file_.open(native_path(name), File::Mode::kRead);
   buf_.resize(kBufferSize);
   pos_ = len_ = 0;
+  read_ = 0;
   line_at_ = line_size_ = prev_at_ = prev_size_ = 0;
   eof_ = false;
   report();
@@ -44,6 +45,7 @@ bool LineReader::fill() {
     return false;
   }
   len_ += got;
+  read_ += got;
   return true;
 }
 
@@ -138,6 +140,7 @@ bool LineReader::at_end() {
 void LineReader::rewind() {
   if (!file_.rewind()) return;
   pos_ = len_ = 0;
+  read_ = 0;
   line_at_ = line_size_ = prev_at_ = prev_size_ = 0;
   eof_ = false;
 }

@@ -6,6 +6,7 @@
 #ifndef TEXTPAIR_COMMON_LINES_H_
 #define TEXTPAIR_COMMON_LINES_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ class LineReader {
   // With keep_previous(): the line handed out before the last one (empty
   // before the second line); the view holds until the next call of next().
   std::string_view previous() const { return {buf_.data() + prev_at_, prev_size_}; }
+  // The place in the file of the next byte to hand out: where the next
+  // line (or the next piece) starts.
+  std::uint64_t offset() const { return read_ + pos_ - len_; }
   // True when no line is left to read.
   bool at_end();
   // Back to the first line.
@@ -82,6 +86,7 @@ class LineReader {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool eof_ = false;
+  std::uint64_t read_ = 0;  // bytes read from the file into buf_ so far
   bool keep_previous_ = false;
   std::size_t line_at_ = 0, line_size_ = 0;  // the line handed out last (with keep_previous_)
   std::size_t prev_at_ = 0, prev_size_ = 0;  // and the one before it

@@ -18,6 +18,61 @@ namespace textpair {
 namespace {
 
 constexpr std::size_t kMinWordBytes = 3;
+constexpr std::size_t npos = std::string_view::npos;
+
+// A line held whole, with the reads a PagedLine answers: the scan below is
+// written once for both.
+class WholeLine {
+ public:
+  explicit WholeLine(std::string_view s) : s_(s) {}
+  std::size_t size() const { return s_.size(); }
+  char operator[](std::size_t i) const { return s_[i]; }
+  std::size_t find(char c, std::size_t from = 0) const { return s_.find(c, from); }
+  std::size_t find(std::string_view needle, std::size_t from = 0) const { return s_.find(needle, from); }
+  std::size_t find_nocase(std::string_view needle) const { return textpair::find_nocase(s_, needle); }
+  std::size_t rfind(char c, std::size_t from) const { return s_.rfind(c, from); }
+  std::string_view view() const { return s_; }
+
+ private:
+  std::string_view s_;
+};
+
+// A word is copied whole from a line held whole. From a paged line only the
+// bytes its record keeps are copied: the numbering cuts every word to that.
+void copy_word(const WholeLine& line, std::size_t from, std::size_t n, std::string& word) {
+  word.assign(line.view().substr(from, n));
+}
+void copy_word(const PagedLine& line, std::size_t from, std::size_t n, std::string& word) {
+  word.clear();
+  line.append(from, std::min(n, kMaxFieldBytes), word);
+}
+
+// The number that starts at byte `from`, as read_number reads it.
+long long number_at(const WholeLine& line, std::size_t from) { return read_number(line.view().substr(from)); }
+
+// The same from a paged line: blanks, sign, digits and fraction are copied
+// without what cannot change the number (blanks and tabs in front, leading
+// zeros, digits past the precision read_number keeps), so the copy stays
+// small however long the line.
+long long number_at(const PagedLine& line, std::size_t from) {
+  constexpr std::size_t kWholeDigits = 40;     // more reads as the largest number anyway
+  constexpr std::size_t kFractionDigits = 64;  // more are below the precision
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string copy;
+  std::size_t i = from;
+  const std::size_t n = line.size();
+  while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i < n && (line[i] == '+' || line[i] == '-')) copy += line[i++];
+  while (i < n && line[i] == '0' && i + 1 < n && digit(line[i + 1])) ++i;
+  for (std::size_t d = 0; i < n && digit(line[i]); ++i) {
+    if (d++ < kWholeDigits) copy += line[i];
+  }
+  if (i < n && line[i] == '.') {
+    copy += line[i++];
+    for (std::size_t d = 0; i < n && digit(line[i]) && d < kFractionDigits; ++i, ++d) copy += line[i];
+  }
+  return read_number(copy);
+}
 
 // A tag: 1-based positions of its "<" and of its ">" (of the line's last
 // byte when the tag is still open there).
@@ -26,31 +81,88 @@ struct Tag {
   std::size_t close;
 };
 
-std::size_t first_of(std::string_view s, char c) {
-  std::size_t p = s.find(c);
-  return p == std::string_view::npos ? 0 : p + 1;
+// The line's tags in order, found as the walk reaches them, so a line of
+// any length holds no list of them. A line that begins inside a tag carried
+// from the line before has that tag first, up to its first ">".
+template <class Line>
+class TagWalk {
+ public:
+  // `carried_close`: the 1-based place of the line's first ">" when a tag
+  // is carried into the line, else 0.
+  TagWalk(const Line& line, std::size_t carried_close) : line_(line) {
+    if (carried_close != 0) {
+      tag_ = {1, carried_close};
+      have_ = true;
+      from_ = carried_close;
+    } else {
+      advance();
+    }
+  }
+  bool have() const { return have_; }
+  const Tag& tag() const { return tag_; }
+  void advance() {
+    have_ = false;
+    if (done_ || from_ >= line_.size()) return;
+    const std::size_t o = line_.find('<', from_);
+    if (o == npos) {
+      done_ = true;
+      return;
+    }
+    const std::size_t c = line_.find('>', o + 1);
+    have_ = true;
+    if (c == npos) {
+      tag_ = {o + 1, line_.size()};
+      left_open_ = done_ = true;
+    } else {
+      tag_ = {o + 1, c + 1};
+      from_ = c + 1;
+    }
+  }
+  // Walks to the end: whether the line's last tag is still open there.
+  bool ends_open() {
+    while (have_) advance();
+    return left_open_;
+  }
+
+ private:
+  const Line& line_;
+  Tag tag_{0, 0};
+  std::size_t from_ = 0;
+  bool have_ = false;
+  bool done_ = false;
+  bool left_open_ = false;
+};
+
+template <class Line>
+std::size_t first_of(const Line& line, char c) {
+  std::size_t p = line.find(c);
+  return p == npos ? 0 : p + 1;
 }
 
-std::size_t first_of(std::string_view s, std::string_view needle) {
-  std::size_t p = s.find(needle);
-  return p == std::string_view::npos ? 0 : p + 1;
+template <class Line>
+std::size_t first_of(const Line& line, std::string_view needle) {
+  std::size_t p = line.find(needle);
+  return p == npos ? 0 : p + 1;
 }
 
 // The same in any letter case; `needle` is in lower case.
-std::size_t first_of_nocase(std::string_view s, std::string_view needle) {
-  std::size_t p = find_nocase(s, needle);
-  return p == std::string_view::npos ? 0 : p + 1;
+template <class Line>
+std::size_t first_of_nocase(const Line& line, std::string_view needle) {
+  std::size_t p = line.find_nocase(needle);
+  return p == npos ? 0 : p + 1;
 }
 
 // Whether the keyword at `s` (1-based, 0 = absent) stands in a tag: the line
 // has a "<" before it, and the "<" found by searching from s - 1, then s - 2
 // and so on, is right before the keyword or separated from it by blanks only.
 // A search from s - 1 that finds a "<" after the keyword fails the test.
-bool keyword_in_tag(std::string_view line, std::size_t s) {
+template <class Line>
+bool keyword_in_tag(const Line& line, std::size_t s) {
+  if (s == 0) return false;
   std::size_t lt = first_of(line, '<');
-  if (lt == 0 || s == 0 || lt >= s) return false;
+  if (lt == 0 || lt >= s) return false;
   std::size_t q = line.find('<', s - 2);  // 0-based index of position s - 1
-  if (q == std::string_view::npos) q = line.rfind('<', s - 3);
+  if (q == npos) q = line.rfind('<', s - 3);
   q += 1;
   if (q == s - 1) return true;
   if (q > s - 1) return false;
@@ -62,20 +174,23 @@ bool keyword_in_tag(std::string_view line, std::size_t s) {
 
 // Drops an opening and a closing double quote and turns the others into
 // apostrophes; the column moves with a dropped opening quote.
-void add_candidate(std::string_view line, std::size_t from, std::size_t to, std::size_t scan_pos, CutWord& cut,
+template <class Line>
+void add_candidate(const Line& line, std::size_t from, std::size_t to, std::size_t scan_pos, CutWord& cut,
                    const OnWord& on_word) {
   if (to < from) return;
-  std::string_view w = line.substr(from - 1, to - from + 1);
+  std::size_t at = from - 1;
+  std::size_t n = to - from + 1;
   std::size_t column = from;
-  if (!w.empty() && w.front() == '"') {
-    w.remove_prefix(1);
+  if (n > 0 && line[at] == '"') {
+    ++at;
+    --n;
     ++column;
   }
-  if (!w.empty() && w.back() == '"') w.remove_suffix(1);
-  if (w.size() < kMinWordBytes) return;
+  if (n > 0 && line[at + n - 1] == '"') --n;
+  if (n < kMinWordBytes) return;
   cut.scan_pos = scan_pos;
   cut.column = column;
-  cut.word.assign(w);
+  copy_word(line, at, n, cut.word);
   std::replace(cut.word.begin(), cut.word.end(), '"', '\'');
   on_word(cut);
 }
@@ -84,7 +199,8 @@ void add_candidate(std::string_view line, std::size_t from, std::size_t to, std:
 // is neither opened nor closed, the closing test while it is open, the
 // opening line included. False while the line belongs to the block; the
 // closing line still belongs to it and ends it.
-bool outside_block(bool& opened, bool& closed, bool may_open, std::string_view line, std::size_t open_at,
+template <class Line>
+bool outside_block(bool& opened, bool& closed, bool may_open, const Line& line, std::size_t open_at,
                    std::size_t close_at) {
   if (!opened && !closed && may_open && keyword_in_tag(line, open_at)) opened = true;
   if (opened && !closed && keyword_in_tag(line, close_at)) closed = true;
@@ -95,19 +211,21 @@ bool outside_block(bool& opened, bool& closed, bool may_open, std::string_view l
 
 // Script tags are found as written, style tags in any letter case; a line
 // with an inline style attribute never opens a style block.
-bool outside_blocks(std::string_view line, ScanState& st) {
+template <class Line>
+bool outside_blocks(const Line& line, ScanState& st) {
   if (!outside_block(st.script_opened, st.script_closed, true, line, first_of(line, "script"),
                      first_of(line, "/script"))) {
     return false;
   }
-  const bool may_open_style = line.find("style=") == std::string_view::npos;
+  const bool may_open_style = line.find("style=") == npos;
   return outside_block(st.style_opened, st.style_closed, may_open_style, line, first_of_nocase(line, "style"),
                        first_of_nocase(line, "/style"));
 }
 
 // Numbered link lines (a link target numbered above 2000) and look_at: lines
 // in front of a link are not indexed.
-bool is_link_line(std::string_view line) {
+template <class Line>
+bool is_link_line(const Line& line) {
   std::size_t h = first_of_nocase(line, "href=");
   std::size_t skip = 7;
   if (h == 0) {
@@ -116,61 +234,33 @@ bool is_link_line(std::string_view line) {
   }
   if (h != 0) {
     std::size_t from = h + skip;  // 1-based
-    std::string_view rest = from <= line.size() ? line.substr(from - 1) : std::string_view();
-    if (read_number(rest) > 2000) return true;
+    if (from <= line.size() && number_at(line, from - 1) > 2000) return true;
   }
   std::size_t a = first_of_nocase(line, "look_at:");
   return a >= 1 && a < h;
-}
-
-// Builds the line's tag list; false when the line lies inside a tag opened
-// on an earlier line.
-bool find_tags(std::string_view line, ScanState& st, std::vector<Tag>& tags) {
-  tags.clear();
-  const std::size_t len = line.size();
-  std::size_t gt = first_of(line, '>');
-  if (st.open_tag_carry && gt == 0) return false;
-  std::size_t p = 0;
-  if (st.open_tag_carry) {
-    tags.push_back({1, gt});
-    p = gt;
-    st.open_tag_carry = false;
-  }
-  for (;;) {
-    std::size_t o = p < len ? line.find('<', p) : std::string_view::npos;
-    if (o == std::string_view::npos) break;
-    std::size_t c = line.find('>', o + 1);
-    if (c == std::string_view::npos) {
-      tags.push_back({o + 1, len});
-      st.open_tag_carry = true;
-      break;
-    }
-    tags.push_back({o + 1, c + 1});
-    p = c + 1;
-  }
-  return !(st.open_tag_carry && tags.size() == 1 && tags[0].open == 1 && tags[0].close == len);
 }
 
 // Cuts the words between tags and blanks; the cases are tested at every
 // position outside a tag's inside, with O, C, B and P the last tag start,
 // the last tag end, the last blank and the blank before it. A blank counts
 // outside tags only (a tag's "<" and its end included).
-void cut_words(std::string_view line, const std::vector<Tag>& tags, const OnWord& on_word) {
+template <class Line>
+void cut_words(const Line& line, TagWalk<Line>& tags, const OnWord& on_word) {
   CutWord cut;
   const std::size_t len = line.size();
   const std::size_t href = first_of_nocase(line, "href=");
   std::size_t o = 0, cl = 0, b = 0, p = 0;
-  std::size_t ti = 0;
   for (std::size_t c = 1; c <= len; ++c) {
-    while (ti < tags.size() && tags[ti].close < c) ++ti;
-    const bool in_tag = ti < tags.size();
-    if (in_tag && tags[ti].open < c && c < tags[ti].close) {
-      c = tags[ti].close - 1;  // on to the tag's end
+    while (tags.have() && tags.tag().close < c) tags.advance();
+    const bool in_tag = tags.have();
+    const Tag tag = in_tag ? tags.tag() : Tag{0, 0};
+    if (in_tag && tag.open < c && c < tag.close) {
+      c = tag.close - 1;  // on to the tag's end
       continue;
     }
-    const bool starts = in_tag && tags[ti].open == c;
-    const bool ends = in_tag && tags[ti].close == c;
-    const bool blank = line[c - 1] == ' ' && !(in_tag && tags[ti].open <= c);
+    const bool starts = in_tag && tag.open == c;
+    const bool ends = in_tag && tag.close == c;
+    const bool blank = line[c - 1] == ' ' && !(in_tag && tag.open <= c);
     // Nothing changes at a position that is none of these.
     if (!starts && !ends && !blank && c != len) continue;
     if (starts) o = c;
@@ -216,6 +306,26 @@ void cut_words(std::string_view line, const std::vector<Tag>& tags, const OnWord
   }
 }
 
+// The scan of one line, held whole or paged.
+template <class Line>
+bool scan_any_line(const Line& line, ScanState& state, const OnWord& on_word) {
+  if (!outside_blocks(line, state)) return false;
+  if (is_link_line(line)) return false;
+  // A line inside a tag opened on an earlier line, or one that only opens
+  // a tag, has no text.
+  const std::size_t gt = first_of(line, '>');
+  const bool carried = state.open_tag_carry;
+  if (carried && gt == 0) return false;
+  if (!carried && gt == 0 && line.size() > 0 && line[0] == '<') {
+    state.open_tag_carry = true;
+    return false;
+  }
+  TagWalk<Line> tags(line, carried ? gt : 0);
+  cut_words(line, tags, on_word);
+  state.open_tag_carry = tags.ends_open();
+  return true;
+}
+
 }  // namespace
 
 bool scan_line(std::string_view line, ScanState& state, std::vector<CutWord>& words) {
@@ -224,14 +334,11 @@ bool scan_line(std::string_view line, ScanState& state, std::vector<CutWord>& wo
 }
 
 bool scan_line(std::string_view line, ScanState& state, const OnWord& on_word) {
-  // Case-insensitive tests look at the line itself: a line of any length
-  // is held once.
-  if (!outside_blocks(line, state)) return false;
-  if (is_link_line(line)) return false;
-  std::vector<Tag> tags;
-  if (!find_tags(line, state, tags)) return false;
-  cut_words(line, tags, on_word);
-  return true;
+  return scan_any_line(WholeLine(line), state, on_word);
+}
+
+bool scan_paged_line(const PagedLine& line, ScanState& state, const OnWord& on_word) {
+  return scan_any_line(line, state, on_word);
 }
 
 namespace {
@@ -256,12 +363,14 @@ std::uint64_t entry_number(std::string_view entry, std::size_t at) {
   return value;
 }
 
-// Reads the listed pages and cuts their words into entries.
-void cut_listed_pages(const std::string& listing, IoFailures& failures, const LineSink& put) {
+// Reads the listed pages and cuts their words into entries. A line of up
+// to `long_line` bytes is scanned in the reader's buffer; a longer one is
+// passed over in pieces to learn its length, then scanned in place.
+void cut_listed_pages(const std::string& listing, IoFailures& failures, const LineSink& put, std::size_t long_line) {
   LineReader names(listing, failures);
   ScanState state;
   std::string name, entry, line_entry;
-  std::string_view line;  // in the reader's buffer
+  std::uint64_t line_size = 0;
   while (names.next(name)) {
     const std::string page = lower_ascii(name);
     if (page.find(".htm") == std::string::npos) continue;
@@ -292,16 +401,27 @@ void cut_listed_pages(const std::string& listing, IoFailures& failures, const Li
       if (!line_put) {
         line_entry.assign(1, kLineEntry);
         put_entry_number(line_entry, line_no);
-        put_entry_number(line_entry, line.size());
+        put_entry_number(line_entry, line_size);
         put(line_entry);
         line_put = true;
       }
       put(entry);
     };
-    while (in.next(line)) {
+    std::string_view piece;  // in the reader's buffer
+    bool ends = false;
+    for (;;) {
+      const std::uint64_t line_at = in.offset();
+      if (!in.next_piece(piece, ends, long_line)) break;
       ++line_no;
       line_put = false;
-      scan_line(line, state, cut);
+      line_size = piece.size();
+      if (ends) {
+        scan_line(piece, state, cut);
+        continue;
+      }
+      while (!ends && in.next_piece(piece, ends, long_line)) line_size += piece.size();
+      const PagedLine line(page, line_at, static_cast<std::size_t>(line_size), failures, long_line);
+      scan_paged_line(line, state, cut);
     }
   }
 }
@@ -309,16 +429,14 @@ void cut_listed_pages(const std::string& listing, IoFailures& failures, const Li
 }  // namespace
 
 std::uint64_t extract_listed_pages(const std::string& listing, ExternalSorter& sorter, IoFailures& failures,
-                                   TextPlaceWriter* text) {
+                                   TextPlaceWriter* text, std::size_t long_line) {
   std::string page, line_number, record;
   std::uint64_t line_no = 0, line_size = 0;
   std::uint64_t words = 0;
   // The numbering: each word gets its ordinal, its keyed record and its place.
   const LineSink number = [&](std::string_view entry) {
     switch (entry.front()) {
-      case kPageEntry:
-        page.assign(entry.substr(1));
-        break;
+      case kPageEntry: page.assign(entry.substr(1)); break;
       case kLineEntry:
         line_no = entry_number(entry, 1);
         line_size = entry_number(entry, 1 + kEntryNumberBytes);
@@ -338,7 +456,7 @@ std::uint64_t extract_listed_pages(const std::string& listing, ExternalSorter& s
   // The pages are read and cut beside the numbering, with a failure record
   // of their own.
   IoFailures read_failures;
-  produce_beside([&](const LineSink& put) { cut_listed_pages(listing, read_failures, put); }, number);
+  produce_beside([&](const LineSink& put) { cut_listed_pages(listing, read_failures, put, long_line); }, number);
   failures.note_all(read_failures);
   return words;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/external_sort.h"
+#include "common/paged_line.h"
 #include "common/records.h"
 #include "common/run_state.h"
 #include "indexing/text_places.h"
@@ -57,12 +58,19 @@ using OnWord = std::function<void(const CutWord&)>;
 // is cut.
 bool scan_line(std::string_view line, ScanState& state, const OnWord& on_word);
 
+// The same scan of a line too long to hold, read back in windows; a word
+// is handed over with no more than the kMaxFieldBytes bytes its record
+// keeps. Otherwise it cuts what scan_line cuts from the same bytes.
+bool scan_paged_line(const PagedLine& line, ScanState& state, const OnWord& on_word);
+
 // Extracts the words of the page files named in `listing` (one name per
 // line, as "dir /b" writes them) into the sorter, as keyed records
 // (keyed_record in word_records.h), and, with `text`, in text order into
-// `text` (see kTextOrderWords). Gives the number of words.
+// `text` (see kTextOrderWords). Gives the number of words. A page line
+// longer than `long_line` bytes is never held: it is measured in pieces,
+// then scanned in place (PagedLine).
 std::uint64_t extract_listed_pages(const std::string& listing, ExternalSorter& sorter, IoFailures& failures,
-                                   TextPlaceWriter* text = nullptr);
+                                   TextPlaceWriter* text = nullptr, std::size_t long_line = kLinePieceBytes);
 
 // The keyed words in key order, as the extraction leaves them for the word
 // lists: sorted pieces wrd_01_02_1.txt, ... (one when they fit), read with
