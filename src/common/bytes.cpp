@@ -56,6 +56,8 @@ bool same_nocase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+bool equals_nocase(std::string_view a, std::string_view b) { return a.size() == b.size() && same_nocase(a, b); }
+
 std::size_t find_nocase(std::string_view hay, std::string_view needle) {
   if (needle.empty()) return 0;
   if (needle.size() > hay.size()) return std::string_view::npos;

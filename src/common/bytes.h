@@ -31,6 +31,8 @@ std::size_t find_nocase(std::string_view hay, std::string_view needle);
 inline bool contains_nocase(std::string_view hay, std::string_view needle) {
   return find_nocase(hay, needle) != std::string_view::npos;
 }
+// Whether the two are the same but for ASCII letter case.
+bool equals_nocase(std::string_view a, std::string_view b);
 // Bytes a..b (1-based, inclusive); empty when b < a; clipped to the string.
 std::string mid(std::string_view s, std::size_t a, std::size_t b);
 

@@ -11,6 +11,7 @@
 #include "common/bytes.h"
 #include "common/lines.h"
 #include "common/names.h"
+#include "common/paged_line.h"
 #include "platform/console.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
@@ -350,25 +351,77 @@ std::optional<std::string> clash_base(std::string_view name) {
   return std::string(name.substr(0, pos));
 }
 
-IoResult htm_to_text(const std::string& htm_name, const std::string& txt_name) {
+namespace {
+
+// The lines that mark the body, in lower case; a longer line is none of them.
+constexpr std::string_view kBodyStart = "<body>";
+constexpr std::string_view kBodyEnd = "</body>";
+constexpr std::string_view kPreStart = "<pre>";
+constexpr std::string_view kPreEnd = "</pre>";
+constexpr std::size_t kLongestMark = std::max({kBodyStart.size(), kBodyEnd.size(), kPreStart.size(), kPreEnd.size()});
+
+}  // namespace
+
+IoResult htm_to_text(const std::string& htm_name, const std::string& txt_name, std::size_t long_line) {
   LineWriter out;
   out.create(txt_name);
   LineReader in(htm_name);
+  IoFailures paged_failures;  // of the long lines, read back from the file
   bool in_body = false;
-  std::string line;
-  while (in.next(line)) {
-    std::string text = trim_blanks(line);
-    std::string lower = lower_ascii(text);
+  std::string_view piece;
+  std::string bytes;
+  bool ends = false;
+  for (;;) {
+    const std::uint64_t line_at = in.offset();
+    if (!in.next_piece(piece, ends, long_line)) break;
+    std::string_view text;
+    if (ends) {
+      text = blanks_trimmed(piece);
+    } else {
+      // A long line: where its text begins and ends, then that text read
+      // back from the file, in pieces when it is too long to be a mark.
+      std::size_t size = 0;
+      std::size_t first = std::string_view::npos, last = 0;
+      for (bool more = true; more; more = !ends && in.next_piece(piece, ends, long_line)) {
+        const std::size_t b = piece.find_first_not_of(' ');
+        if (b != std::string_view::npos) {
+          if (first == std::string_view::npos) first = size + b;
+          last = size + piece.find_last_not_of(' ');
+        }
+        size += piece.size();
+      }
+      if (first == std::string_view::npos) {
+        text = {};
+      } else {
+        const PagedLine line(htm_name, line_at, size, paged_failures, long_line);
+        const std::size_t length = last - first + 1;
+        if (length > kLongestMark) {
+          if (!in_body) continue;
+          for (std::size_t at = first; at <= last; at += long_line) {
+            bytes.clear();
+            line.append(at, std::min(long_line, last + 1 - at), bytes);
+            out.raw(bytes);
+          }
+          out.raw("\r\n");
+          continue;
+        }
+        bytes.clear();
+        line.append(first, length, bytes);
+        text = bytes;
+      }
+    }
     if (!in_body) {
-      in_body = lower == "<body>";
+      in_body = equals_nocase(text, kBodyStart);
       continue;
     }
-    if (lower == "</body>") break;
-    if (lower == "<pre>" || lower == "</pre>") continue;
+    if (equals_nocase(text, kBodyEnd)) break;
+    if (equals_nocase(text, kPreStart) || equals_nocase(text, kPreEnd)) continue;
     out.line(text);
   }
   IoResult written = out.close();
-  return in.status().ok() ? written : in.status();
+  if (!in.status().ok()) return in.status();
+  if (paged_failures.any()) return paged_failures.first();
+  return written;
 }
 
 void put_back_held_files(Context& ctx) { release_held(native_path("compare_in"), ctx.state.failures); }

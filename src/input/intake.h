@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/lines.h"
 #include "common/run_state.h"
 
 namespace textpair {
@@ -40,8 +41,10 @@ std::optional<std::string> clash_base(std::string_view name);
 // Writes the text of an HTM file: the trimmed lines between a line that is
 // exactly "<body>" and one that is exactly "</body>" (any case), without
 // the lines "<pre>" and "</pre>". A failure when the HTM file could not be
-// read or the text could not be written.
-IoResult htm_to_text(const std::string& htm_name, const std::string& txt_name);
+// read or the text could not be written. A line longer than `long_line`
+// bytes is never held: it is measured in pieces and its text copied from
+// the file in pieces.
+IoResult htm_to_text(const std::string& htm_name, const std::string& txt_name, std::size_t long_line = kLinePieceBytes);
 
 }  // namespace textpair
 

@@ -92,6 +92,27 @@ TEST_F(HtmToTextTest, KeepsTheTrimmedBodyLines) {
   }
 }
 
+// A line longer than the reader's piece is never held; what it writes is
+// the same, wherever the pieces cut the line and its blanks.
+TEST_F(HtmToTextTest, LongLinesGiveTheSameText) {
+  const std::string pages[] = {
+      "<html>\r\n      <BoDy>         \r\n   one two   three  \r\n\t  tab first\r\n        \r\n"
+      "   <pre>   \r\n</Pre>\r\n  a  \r\n</body>\r\nafter\r\n",
+      "  <body>x\n<body>\n" + std::string(40, ' ') + "</body  \n" + std::string(33, 'y') + "\n </BODY> ",
+      "<body>\n" + std::string(25, ' ') + "<pre>" + std::string(25, ' ') + "\nlast line without an end",
+      "no body at all, " + std::string(30, ' ') + "one long line\r\n",
+  };
+  for (const std::string& page : pages) {
+    write_file("page.htm", page);
+    ASSERT_TRUE((htm_to_text("page.htm", "whole.txt")).ok());
+    const std::string want = read_file("whole.txt");
+    for (std::size_t piece : {2, 3, 5, 8, 16}) {
+      ASSERT_TRUE((htm_to_text("page.htm", "paged.txt", piece)).ok()) << piece;
+      EXPECT_EQ(read_file("paged.txt"), want) << "pieces of " << piece << " in " << page;
+    }
+  }
+}
+
 TEST_F(HtmToTextTest, ReportsATextItCouldNotWriteWhole) {
   SKIP_WITHOUT_FULL_DISK();
   write_file("page.htm", "<body>\n" + std::string(100000, 'x') + "\n</body>\n");
