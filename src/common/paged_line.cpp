@@ -52,6 +52,13 @@ void PagedLine::load(std::size_t start) const {
 template <class Match>
 std::size_t PagedLine::find_forward(std::size_t from, std::size_t needle_size, const Match& match) const {
   if (needle_size == 0) return from <= size_ ? from : npos;
+  if (needle_size > window_) {
+    // A window holds a whole needle and then some, or the search could not
+    // move on past a window's end.
+    window_ = 2 * needle_size;
+    buf_.resize(std::min(window_, size_));
+    got_ = 0;
+  }
   std::size_t pos = from;
   while (pos < size_ && size_ - pos >= needle_size) {
     if (pos < at_ || pos + needle_size > window_end()) load(pos);

@@ -57,7 +57,7 @@ class PagedLine {
   mutable File file_;
   std::uint64_t offset_;
   std::size_t size_;
-  std::size_t window_;
+  mutable std::size_t window_;  // grows to hold a longer needle
   IoFailures& failures_;
   mutable std::vector<char> buf_;
   mutable std::size_t at_ = 0;   // the window's first byte in the line
