@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,44 @@ TEST_F(WorkFolderTest, PiecesJoinToTheLinesAndAreCutAlike) {
     LineReader other("q.txt");
     while (other.next_piece(piece, ends, kMost)) lf_pieces.push_back(std::string(piece) + (ends ? "|" : ""));
     EXPECT_EQ(lf_pieces, pieces) << c.name;
+  }
+}
+
+// offset() is where the next line or piece starts in the file, after lines
+// with CR LF and LF ends, a last line without one, lines past the buffer
+// (with the previous line kept or not), and again after a rewind.
+TEST_F(WorkFolderTest, OffsetIsWhereTheNextLineOrPieceStarts) {
+  const std::string long_a(70000, 'a'), long_b(140000, 'b');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t most;  // 0: next(), else next_piece() in pieces of this many bytes
+    bool keep_previous;
+    std::vector<std::uint64_t> offsets;  // before the first line, then after each line or piece
+  } cases[] = {
+      {"lines", "one\r\ntwo\n\nthree\r\nlast", 0, false, {0, 5, 9, 10, 17, 21}},
+      {"a CR without LF stays in its line", "a\rb\r\r\n", 0, false, {0, 6}},
+      {"pieces", "abcdefghij\r\nxy\nlast", 4, false, {0, 4, 8, 12, 15, 19}},
+      {"pieces of a CR LF line of the bound", "abcd\r\nefghi\r\n", 4, false, {0, 6, 10, 13}},
+      {"lines past the buffer", long_a + "\r\n" + long_b + "\nz", 0, false, {0, 70002, 210003, 210004}},
+      {"lines past the buffer, previous kept", long_a + "\r\n" + long_b + "\nz", 0, true, {0, 70002, 210003, 210004}},
+      {"pieces past the buffer", long_a + "\r\n" + long_b, 50000, false, {0, 50000, 70002, 120002, 170002, 210002}},
+  };
+  for (const Case& c : cases) {
+    testing::write_file("o.txt", c.bytes);
+    LineReader reader("o.txt");
+    if (c.keep_previous) reader.keep_previous();
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<std::uint64_t> offsets = {reader.offset()};
+      std::string_view piece;
+      bool ends = false;
+      while (c.most == 0 ? reader.next(piece) : reader.next_piece(piece, ends, c.most)) {
+        offsets.push_back(reader.offset());
+      }
+      EXPECT_EQ(offsets, c.offsets) << c.name << " pass " << pass;
+      EXPECT_EQ(reader.offset(), c.bytes.size()) << c.name;
+      reader.rewind();
+    }
   }
 }
 

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "common/lines.h"
+#include "common/paged_line.h"
 #include "common/records.h"
 #include "common/word_records.h"
+#include "platform/fault_seam.h"
 #include "test_util/piped_console.h"
 #include "test_util/site_files.h"
 #include "test_util/work_folder.h"
@@ -111,15 +117,156 @@ TEST(ScanLine, CarryOutlivesThePageButBlocksDoNot) {
   EXPECT_EQ(scan_page({"x>word", "<b>more"}, state), (std::vector<std::string>{"word 3 6", "more 4 7"}));
 }
 
+// A number as a link target may give it: blanks or a tab before it, a
+// sign, leading zeros, whole digits about 2000 or very many, a fraction of
+// a few digits or very many.
+std::string random_number(std::mt19937& rng) {
+  const auto digits = [&](std::string& n, std::size_t most) {
+    for (std::size_t i = rng() % most; i > 0; --i) n += static_cast<char>('0' + rng() % 10);
+  };
+  static const char* const kWhole[] = {"2000", "2001", "1999", "20000", "", "0", "9"};
+  static const char* const kFraction[] = {"5", "49", "4999999999999999999999", "", "0001"};
+  std::string n;
+  if (rng() % 4 == 0) n += rng() % 2 == 0 ? " " : " \t ";
+  if (rng() % 4 == 0) n += "+-"[rng() % 2];
+  if (rng() % 3 == 0) n.append(rng() % 25, '0');
+  if (rng() % 5 == 0) {
+    digits(n, 60);
+  } else {
+    n += kWhole[rng() % std::size(kWhole)];
+  }
+  if (rng() % 2 == 0) {
+    n += '.';
+    if (rng() % 4 == 0) {
+      digits(n, 90);
+    } else {
+      n += kFraction[rng() % std::size(kFraction)];
+    }
+  }
+  return n;
+}
+
+// A line of a page as the scan meets them: tags, tags left open, "<" as
+// the last byte, script and style tags in several letter cases, style
+// attributes, numbered links, look_at:, quotes, no-break spaces, runs of
+// blanks, and now and then a word or a tag longer than a record field.
+std::string random_page_line(std::mt19937& rng) {
+  // clang-format off
+  static const char* const kBits[] = {
+      "<b>", "</b>", "<p>", " <br>", "<", ">", "</a>", "<a href=\"x\">", "<div class=x", "y=1>",
+      "<script>", "</script>", "< script>", "<  script", "script", "/script", "<SCRIPT>",
+      "<style>", "</style>", "<STYLE>", "</Style>", "< style >", "StYlE", "style=", "<p style=\"x\">",
+      "look_at:", "LOOK_AT:", "\"", "\"quoted\"", "it\"s", "&nbsp;", "&NBSP;", "a&nbsp;b",
+      "word", "Hello", "ab", "xyz", "\xc3\xa9t\xc3\xa9", "\t", "\r"};
+  // clang-format on
+  static const char* const kHref[] = {"href=\"#", "HREF=\"#", "href =\"#", "Href =\"#", "href=", "href ="};
+  std::string line;
+  for (std::size_t n = rng() % 14; n > 0; --n) {
+    switch (rng() % 12) {
+      case 0: {
+        const std::size_t most = rng() % 8 == 0 ? 300 : 4;
+        line.append(1 + rng() % most, ' ');
+        break;
+      }
+      case 1:
+        line += kHref[rng() % std::size(kHref)];
+        line += random_number(rng);
+        if (rng() % 2 == 0) line += "\">";
+        break;
+      case 2:
+        if (rng() % 12 == 0) {
+          std::string big(kMaxFieldBytes - 20 + rng() % 60, ' ');
+          for (char& c : big) c = static_cast<char>('a' + rng() % 26);
+          if (rng() % 3 == 0) big.front() = '"';
+          if (rng() % 3 == 0) big.back() = '"';
+          if (rng() % 4 == 0) big.front() = '<';  // a long tag
+          line += big;
+        }
+        break;
+      default: line += kBits[rng() % std::size(kBits)];
+    }
+  }
+  return line;
+}
+
+// A page of such lines with CR LF and LF ends, the last one at times
+// without an end.
+std::string random_page(std::mt19937& rng) {
+  std::string page;
+  for (std::size_t n = 1 + rng() % 20; n > 0; --n) {
+    page += random_page_line(rng);
+    if (n > 1 || rng() % 2 == 0) page += rng() % 3 == 0 ? "\n" : "\r\n";
+  }
+  return page;
+}
+
+// A scan's outcome: whether the line was kept, the words as their records
+// keep them ("word column scan_pos"), and the state it leaves.
+std::string scan_outcome(bool kept, const std::vector<CutWord>& words, const ScanState& st) {
+  std::string shown = kept ? "kept" : "skipped";
+  for (const CutWord& w : words) {
+    shown += "|" + w.word.substr(0, kMaxFieldBytes) + " " + std::to_string(w.column) + " " + std::to_string(w.scan_pos);
+  }
+  for (const bool flag : {st.script_opened, st.script_closed, st.style_opened, st.style_closed, st.open_tag_carry}) {
+    shown += flag ? " 1" : " 0";
+  }
+  return shown;
+}
+
+using ScanPagedLine = testing::WorkFolderTest;
+
+// A line read back in windows is cut as the same line held whole: same
+// words, columns and scan positions, same verdict and the same state left
+// for the next line, line after line over many pages.
+TEST_F(ScanPagedLine, CutsWhatTheWholeLineScanCuts) {
+  constexpr std::size_t kWindows[] = {16, 37};
+  std::mt19937 rng(20240611);
+  ScanState whole_state;
+  ScanState paged_states[std::size(kWindows)];
+  IoFailures failures;
+  std::size_t skipped = 0, carried = 0, long_words = 0;
+  std::vector<CutWord> words;
+  const OnWord collect = [&](const CutWord& w) { words.push_back(w); };
+  for (int page = 0; page < 400; ++page) {
+    write_file("page.htm", random_page(rng));
+    whole_state.start_page();
+    for (ScanState& st : paged_states) st.start_page();
+    LineReader in("page.htm");
+    std::string line;
+    for (std::uint64_t at = in.offset(); in.next(line); at = in.offset()) {
+      words.clear();
+      const bool kept = scan_line(line, whole_state, collect);
+      const std::string want = scan_outcome(kept, words, whole_state);
+      skipped += kept ? 0 : 1;
+      carried += whole_state.open_tag_carry ? 1 : 0;
+      for (const CutWord& w : words) long_words += w.word.size() > kMaxFieldBytes ? 1 : 0;
+      for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+        const PagedLine paged("page.htm", at, line.size(), failures, kWindows[i]);
+        words.clear();
+        const bool paged_kept = scan_paged_line(paged, paged_states[i], collect);
+        // A paged word comes no longer than its record keeps it.
+        for (const CutWord& w : words) ASSERT_LE(w.word.size(), kMaxFieldBytes);
+        ASSERT_EQ(scan_outcome(paged_kept, words, paged_states[i]), want)
+            << "page " << page << " at " << at << " window " << kWindows[i] << ": " << line.substr(0, 400);
+      }
+    }
+  }
+  EXPECT_FALSE(failures.any()) << failures.first().describe();
+  // The pages did hold what the comparison is about.
+  EXPECT_GT(skipped, 100u);
+  EXPECT_GT(carried, 100u);
+  EXPECT_GT(long_words, 10u);
+}
+
 class ExtractListedPages : public testing::WorkFolderTest {
  protected:
   // Extracts the listed pages into sorted.txt, and the words in text order
   // into wrd_01_03.txt.
-  Flow extract() {
+  Flow extract(std::size_t long_line = kLinePieceBytes) {
     ExternalSorter sorter("unsorted.txt", "sorted.txt", state_.failures);
     TextPlaceWriter text;
     text.create(kTextOrderWords);
-    extract_listed_pages("dir_02.txt", sorter, state_.failures, &text);
+    extract_listed_pages("dir_02.txt", sorter, state_.failures, &text, long_line);
     EXPECT_TRUE(text.close().ok());
     return sorter.settle(console_, sorter.finish());
   }
@@ -206,6 +353,86 @@ TEST_F(ExtractListedPages, LongWordsAreCutBeforeTheyAreKeyed) {
             std::string(2 - std::min<std::size_t>(2, fields.line.size()), ' ') + fields.line + "]";
   }
   EXPECT_EQ(seen, "[4096 aa  1][4096 aa  2][4096 cc  2]");
+}
+
+// Lines longer than the bound are measured in pieces and scanned in
+// place: the files left are those of lines held whole.
+TEST_F(ExtractListedPages, LongLinesScannedInPlaceLeaveTheSameFiles) {
+  std::mt19937 rng(5);
+  std::vector<std::string> names;
+  for (int i = 1; i <= 9; ++i) {
+    names.push_back("page_0" + std::to_string(i) + ".htm");
+    write_file(names.back(), random_page(rng));
+  }
+  // Words about as long as a record field keeps them, quoted and not.
+  const auto word = [](std::size_t n) {
+    std::string w(n, 'a');
+    for (std::size_t i = 0; i < n; i += 7) w[i] = static_cast<char>('b' + i % 13);
+    return w;
+  };
+  names.push_back("page_10.htm");
+  write_file(names.back(),
+             crlf({"<p>" + word(kMaxFieldBytes - 1) + " \"" + word(kMaxFieldBytes + 1) + "\" " + word(5000) + "<b>tail",
+                   "<p>" + word(kMaxFieldBytes) + "\"" + std::string(300, ' ') + "end"}));
+  write_file("dir_02.txt", crlf(names));
+  ASSERT_EQ(extract(), Flow::kGoOn);
+  const std::string sorted = read_file("sorted.txt");
+  const std::string places = read_file(kTextOrderWords);
+  ASSERT_GT(sorted.size(), 1000u);
+  for (const std::size_t long_line : {16, 37}) {
+    ASSERT_EQ(extract(long_line), Flow::kGoOn) << long_line;
+    EXPECT_TRUE(read_file("sorted.txt") == sorted) << long_line;
+    EXPECT_TRUE(read_file(kTextOrderWords) == places) << long_line;
+  }
+  EXPECT_FALSE(state_.failures.any()) << state_.failures.first().describe();
+}
+
+// Fails the reads of a file from the n-th on, or cuts the file short at
+// its n-th open.
+class PageGoesBad : public FaultHook {
+ public:
+  PageGoesBad(FileOp op, int nth, std::string cut_to) : op_(op), left_(nth), cut_to_(std::move(cut_to)) {}
+  std::optional<InjectedFault> before(FileOp op, const std::string& path) override {
+    if (op != op_ || path.find("page_01.htm") == std::string::npos || --left_ > 0) return std::nullopt;
+    if (op != FileOp::kOpen) return InjectedFault("Input/output error");
+    if (left_ == 0) write_file("page_01.htm", cut_to_);
+    return std::nullopt;
+  }
+
+ private:
+  FileOp op_;
+  int left_;
+  std::string cut_to_;
+};
+
+// A long line the page no longer gives when it is read back (a failing
+// disk, a page cut short in the meantime) ends the run as a read failure of
+// the page, not as a line of blanks.
+TEST_F(ExtractListedPages, ALongLineThatCannotBeReadBackIsNoted) {
+  const std::string page = crlf({"<p>first words", "<p>" + std::string(100, 'x') + " more words", "<p>last words"});
+  struct Case {
+    const char* name;
+    FileOp op;
+    int nth;
+  } cases[] = {
+      // The reader takes the small page in its first read; the later ones
+      // are those of the long line.
+      {"read fails", FileOp::kRead, 2},
+      {"page cut short", FileOp::kOpen, 2},
+  };
+  for (const Case& c : cases) {
+    write_file("dir_02.txt", crlf({"page_01.htm"}));
+    write_file("page_01.htm", page);
+    state_ = RunState();
+    PageGoesBad bad(c.op, c.nth, page.substr(0, 30));
+    FaultHook* before = set_fault_hook(&bad);
+    static_cast<void>(extract(16));
+    set_fault_hook(before);
+    ASSERT_TRUE(state_.failures.any()) << c.name;
+    EXPECT_EQ(state_.failures.first_kind(), FailureKind::kRead) << c.name;
+    EXPECT_NE(state_.failures.first().path().find("page_01.htm"), std::string::npos)
+        << c.name << ": " << state_.failures.first().describe();
+  }
 }
 
 TEST_F(ExtractListedPages, MissingPageGivesNoRecords) {
