@@ -9,7 +9,9 @@
 # right after the run (best of three).
 #
 # The size `oneline` is a pair of one-line texts of about 18 and 20 MB (words
-# without a single line end), the long-line case.
+# without a single line end), the long-line case; `onelineN` makes them of
+# N and N + 2 MB (`oneline40`), to see that memory stays where it is however
+# long the line.
 #
 # Goals, each printed beside its figure (figure <= bound: "ok", else "OVER"):
 #   the 25 MB pair within 5.5 times the 5 MB pair (same sitting);
@@ -20,7 +22,7 @@
 # Each pair is run BENCH_RUNS times (default 3), each run in a fresh work
 # folder; the fastest run is reported, as the floor is the fastest of three.
 #
-# usage: bench/run_complete.sh [SIZE ...]   (e.g. 1m 5m 25m oneline)
+# usage: bench/run_complete.sh [SIZE ...]   (e.g. 1m 5m 25m oneline oneline40)
 # TEXTPAIR_PROGRAM=path runs that program instead of building this tree's
 # (to measure an earlier build beside this one).
 set -euo pipefail
@@ -52,13 +54,13 @@ goal() {  # NAME FIGURE BOUND UNIT
   awk -v n="$1" -v f="$2" -v b="$3" -v u="$4" 'BEGIN {
     printf "goal %-34s %9.2f%s  bound %9.2f%s  %s\n", n, f, u, b, u, (f <= b) ? "ok" : "OVER" }'
 }
-make_oneline() {  # DIR: two one-line texts of about 18 and 20 MB
-  python3 - "$1" <<'PY'
+make_oneline() {  # DIR MB: two one-line texts of about MB and MB + 2 megabytes
+  python3 - "$1" "$2" <<'PY'
 import os, random, sys
-out = sys.argv[1]
+out, mb = sys.argv[1], int(sys.argv[2])
 os.makedirs(out, exist_ok=True)
 syl = ["ka", "te", "ri", "mo", "an", "en", "st", "or", "la", "ne", "th", "in", "er", "ou", "pro", "con"]
-for name, size, seed in (("left.txt", 18_000_000, 1), ("right.txt", 20_000_000, 2)):
+for name, size, seed in (("left.txt", mb * 1_000_000, 1), ("right.txt", (mb + 2) * 1_000_000, 2)):
     rng = random.Random(seed)
     vocab = ["".join(rng.choice(syl) for _ in range(rng.randint(1, 4))) for _ in range(20000)]
     parts, used = [], 0
@@ -74,7 +76,11 @@ for size in "${sizes[@]}"; do
   texts=bench/out/texts_$size
   work="$root/bench/out/run_$size"
   if [ ! -f "$texts/left.txt" ]; then
-    if [ "$size" = oneline ]; then make_oneline "$texts"; else python3 bench/gen_texts.py "$size" "$texts" >/dev/null; fi
+    case $size in
+      oneline) make_oneline "$texts" 18 ;;
+      oneline*) make_oneline "$texts" "${size#oneline}" ;;
+      *) python3 bench/gen_texts.py "$size" "$texts" >/dev/null ;;
+    esac
   fi
   echo "=== $size per file"
   best=
