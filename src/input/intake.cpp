@@ -393,10 +393,10 @@ IoResult htm_to_text(const std::string& htm_name, const std::string& txt_name, s
       if (first == std::string_view::npos) {
         text = {};
       } else {
-        const PagedLine line(htm_name, line_at, size, paged_failures, long_line);
         const std::size_t length = last - first + 1;
+        if (length > kLongestMark && !in_body) continue;
+        const PagedLine line(htm_name, line_at, size, paged_failures, long_line);
         if (length > kLongestMark) {
-          if (!in_body) continue;
           for (std::size_t at = first; at <= last; at += long_line) {
             bytes.clear();
             line.append(at, std::min(long_line, last + 1 - at), bytes);
