@@ -14,12 +14,14 @@
 
 #include "common/bytes.h"
 #include "platform/fault_seam.h"
+#include "test_util/fail_from.h"
 #include "test_util/work_folder.h"
 
 namespace textpair {
 namespace {
 
 using PagedLineTest = testing::WorkFolderTest;
+using testing::FailFrom;
 using testing::write_file;
 
 constexpr std::size_t npos = std::string_view::npos;
@@ -93,21 +95,6 @@ TEST_F(PagedLineTest, ReadsAsTheLineHeldWhole) {
     }
   }
 }
-
-// Fails the file operations of one kind on one file from the n-th on.
-class FailFrom : public FaultHook {
- public:
-  FailFrom(FileOp op, std::string file, int nth) : op_(op), file_(std::move(file)), left_(nth) {}
-  std::optional<InjectedFault> before(FileOp op, const std::string& path) override {
-    if (op != op_ || path.find(file_) == std::string::npos || (left_ > 1 && --left_ > 0)) return std::nullopt;
-    return InjectedFault("Input/output error");
-  }
-
- private:
-  FileOp op_;
-  std::string file_;
-  int left_;
-};
 
 // A line that cannot be read, wholly or in part, is noted as a read failure
 // of its file, and what is missing reads as blanks to the line's end.

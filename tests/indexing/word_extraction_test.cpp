@@ -15,6 +15,7 @@
 #include "common/records.h"
 #include "common/word_records.h"
 #include "platform/fault_seam.h"
+#include "test_util/fail_from.h"
 #include "test_util/piped_console.h"
 #include "test_util/site_files.h"
 #include "test_util/work_folder.h"
@@ -387,20 +388,18 @@ TEST_F(ExtractListedPages, LongLinesScannedInPlaceLeaveTheSameFiles) {
   EXPECT_FALSE(state_.failures.any()) << state_.failures.first().describe();
 }
 
-// Fails the reads of a file from the n-th on, or cuts the file short at
-// its n-th open.
-class PageGoesBad : public FaultHook {
+// Cuts the page short at its n-th open.
+class CutPageAtOpen : public FaultHook {
  public:
-  PageGoesBad(FileOp op, int nth, std::string cut_to) : op_(op), left_(nth), cut_to_(std::move(cut_to)) {}
+  CutPageAtOpen(int nth, std::string cut_to) : left_(nth), cut_to_(std::move(cut_to)) {}
   std::optional<InjectedFault> before(FileOp op, const std::string& path) override {
-    if (op != op_ || path.find("page_01.htm") == std::string::npos || --left_ > 0) return std::nullopt;
-    if (op != FileOp::kOpen) return InjectedFault("Input/output error");
-    if (left_ == 0) write_file("page_01.htm", cut_to_);
+    if (op == FileOp::kOpen && path.find("page_01.htm") != std::string::npos && --left_ == 0) {
+      write_file("page_01.htm", cut_to_);
+    }
     return std::nullopt;
   }
 
  private:
-  FileOp op_;
   int left_;
   std::string cut_to_;
 };
@@ -424,8 +423,9 @@ TEST_F(ExtractListedPages, ALongLineThatCannotBeReadBackIsNoted) {
     write_file("dir_02.txt", crlf({"page_01.htm"}));
     write_file("page_01.htm", page);
     state_ = RunState();
-    PageGoesBad bad(c.op, c.nth, page.substr(0, 30));
-    FaultHook* before = set_fault_hook(&bad);
+    testing::FailFrom reads_fail(FileOp::kRead, "page_01.htm", c.nth);
+    CutPageAtOpen cut(c.nth, page.substr(0, 30));
+    FaultHook* before = set_fault_hook(c.op == FileOp::kRead ? static_cast<FaultHook*>(&reads_fail) : &cut);
     static_cast<void>(extract(16));
     set_fault_hook(before);
     ASSERT_TRUE(state_.failures.any()) << c.name;

@@ -13,6 +13,7 @@
 
 #include "common/run_state.h"
 #include "platform/fault_seam.h"
+#include "test_util/fail_from.h"
 #include "test_util/file_size_limit.h"
 #include "test_util/phase_run.h"
 #include "test_util/piped_console.h"
@@ -119,13 +120,7 @@ TEST_F(HtmToTextTest, LongLinesGiveTheSameText) {
 // A long line is read a second time, from its place in the file: a page
 // that cannot be read again there gives a failure, not a shorter text.
 TEST_F(HtmToTextTest, ReportsALongLineItCouldNotReadAgain) {
-  struct SecondOpenFails : FaultHook {
-    int opens = 0;
-    std::optional<InjectedFault> before(FileOp op, const std::string& path) override {
-      if (op != FileOp::kOpen || path.find("page.htm") == std::string::npos || ++opens < 2) return std::nullopt;
-      return InjectedFault("Input/output error");
-    }
-  } fails;
+  testing::FailFrom fails(FileOp::kOpen, "page.htm", 2);  // the second open reads the line again
   write_file("page.htm", "<body>\n" + std::string(40, 'x') + "\n</body>\n");
   FaultHook* before = set_fault_hook(&fails);
   const IoResult result = htm_to_text("page.htm", "page.txt", 16);
