@@ -156,10 +156,13 @@ std::size_t first_of_nocase(const Line& line, std::string_view needle) {
 // has a "<" before it, and the "<" found by searching from s - 1, then s - 2
 // and so on, is right before the keyword or separated from it by blanks only.
 // A search from s - 1 that finds a "<" after the keyword fails the test.
+// `lt`: the line's first "<" (1-based, 0 = none), looked for at the first
+// test that needs it (kNotLookedFor until then) and kept for the others.
+constexpr std::size_t kNotLookedFor = npos;
 template <class Line>
-bool keyword_in_tag(const Line& line, std::size_t s) {
+bool keyword_in_tag(const Line& line, std::size_t& lt, std::size_t s) {
   if (s == 0) return false;
-  std::size_t lt = first_of(line, '<');
+  if (lt == kNotLookedFor) lt = first_of(line, '<');
   if (lt == 0 || lt >= s) return false;
   std::size_t q = line.find('<', s - 2);  // 0-based index of position s - 1
   if (q == npos) q = line.rfind('<', s - 3);
@@ -200,10 +203,10 @@ void add_candidate(const Line& line, std::size_t from, std::size_t to, std::size
 // opening line included. False while the line belongs to the block; the
 // closing line still belongs to it and ends it.
 template <class Line>
-bool outside_block(bool& opened, bool& closed, bool may_open, const Line& line, std::size_t open_at,
+bool outside_block(bool& opened, bool& closed, bool may_open, const Line& line, std::size_t& lt, std::size_t open_at,
                    std::size_t close_at) {
-  if (!opened && !closed && may_open && keyword_in_tag(line, open_at)) opened = true;
-  if (opened && !closed && keyword_in_tag(line, close_at)) closed = true;
+  if (!opened && !closed && may_open && keyword_in_tag(line, lt, open_at)) opened = true;
+  if (opened && !closed && keyword_in_tag(line, lt, close_at)) closed = true;
   if (!opened) return true;
   if (closed) opened = closed = false;
   return false;
@@ -213,20 +216,23 @@ bool outside_block(bool& opened, bool& closed, bool may_open, const Line& line, 
 // with an inline style attribute never opens a style block.
 template <class Line>
 bool outside_blocks(const Line& line, ScanState& st) {
-  if (!outside_block(st.script_opened, st.script_closed, true, line, first_of(line, "script"),
+  // The first "<" is looked for once at most, for the four keyword tests.
+  std::size_t lt = kNotLookedFor;
+  if (!outside_block(st.script_opened, st.script_closed, true, line, lt, first_of(line, "script"),
                      first_of(line, "/script"))) {
     return false;
   }
   const bool may_open_style = line.find("style=") == npos;
-  return outside_block(st.style_opened, st.style_closed, may_open_style, line, first_of_nocase(line, "style"),
+  return outside_block(st.style_opened, st.style_closed, may_open_style, line, lt, first_of_nocase(line, "style"),
                        first_of_nocase(line, "/style"));
 }
 
 // Numbered link lines (a link target numbered above 2000) and look_at: lines
-// in front of a link are not indexed.
+// in front of a link are not indexed. `href`: the line's first "href="
+// (1-based, 0 = none).
 template <class Line>
-bool is_link_line(const Line& line) {
-  std::size_t h = first_of_nocase(line, "href=");
+bool is_link_line(const Line& line, std::size_t href) {
+  std::size_t h = href;
   std::size_t skip = 7;
   if (h == 0) {
     h = first_of_nocase(line, "href =");
@@ -243,12 +249,12 @@ bool is_link_line(const Line& line) {
 // Cuts the words between tags and blanks; the cases are tested at every
 // position outside a tag's inside, with O, C, B and P the last tag start,
 // the last tag end, the last blank and the blank before it. A blank counts
-// outside tags only (a tag's "<" and its end included).
+// outside tags only (a tag's "<" and its end included). `href`: the
+// line's first "href=", as is_link_line takes it.
 template <class Line>
-void cut_words(const Line& line, TagWalk<Line>& tags, const OnWord& on_word) {
+void cut_words(const Line& line, TagWalk<Line>& tags, std::size_t href, const OnWord& on_word) {
   CutWord cut;
   const std::size_t len = line.size();
-  const std::size_t href = first_of_nocase(line, "href=");
   std::size_t o = 0, cl = 0, b = 0, p = 0;
   for (std::size_t c = 1; c <= len; ++c) {
     while (tags.have() && tags.tag().close < c) tags.advance();
@@ -310,7 +316,8 @@ void cut_words(const Line& line, TagWalk<Line>& tags, const OnWord& on_word) {
 template <class Line>
 bool scan_any_line(const Line& line, ScanState& state, const OnWord& on_word) {
   if (!outside_blocks(line, state)) return false;
-  if (is_link_line(line)) return false;
+  const std::size_t href = first_of_nocase(line, "href=");
+  if (is_link_line(line, href)) return false;
   // A line inside a tag opened on an earlier line, or one that only opens
   // a tag, has no text.
   const std::size_t gt = first_of(line, '>');
@@ -321,7 +328,7 @@ bool scan_any_line(const Line& line, ScanState& state, const OnWord& on_word) {
     return false;
   }
   TagWalk<Line> tags(line, carried ? gt : 0);
-  cut_words(line, tags, on_word);
+  cut_words(line, tags, href, on_word);
   state.open_tag_carry = tags.ends_open();
   return true;
 }
